@@ -1,0 +1,106 @@
+# Deliverables: one plug-in "<name>.hpi" and its language resource module
+# "<name>Res.dll" for each (interface generation, version, language).
+#
+# The plug-in's code that does not depend on the language is compiled once per
+# generation variant (plugin_core_<variant>); each language's texts once per
+# language (language_<lang>); a deliverable adds only its identity.
+
+set(TALVO_PLUGIN_VARIANTS 10v1 10v2 11v1 11v2 12)
+
+# Interface 10: no number is the first version, 11 the second; interface 11:
+# 13 and 14; interface 12: 15.
+function(talvo_version_number generation version out)
+  if(generation EQUAL 10)
+    if(version EQUAL 1)
+      set(number "")
+    else()
+      set(number 11)
+    endif()
+  elseif(generation EQUAL 11)
+    math(EXPR number "12 + ${version}")
+  else()
+    set(number 15)
+  endif()
+  set(${out} "${number}" PARENT_SCOPE)
+endfunction()
+
+function(talvo_toolkit_variant plugin_variant out)
+  if(plugin_variant STREQUAL "10v1")
+    set(${out} 10v1 PARENT_SCOPE)
+  else()
+    string(REGEX MATCH "^[0-9]+" generation ${plugin_variant})
+    set(${out} ${generation} PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(talvo_plugin_core variant)
+  string(REGEX MATCH "^[0-9]+" generation ${variant})
+  if(variant MATCHES "v1$")
+    set(version 1)
+  elseif(variant MATCHES "v2$")
+    set(version 2)
+  else()
+    set(version 1)
+  endif()
+  talvo_toolkit_variant(${variant} toolkit)
+  add_library(plugin_core_${variant} OBJECT ${TALVO_PLUGIN_CORE_SOURCES})
+  target_compile_definitions(plugin_core_${variant} PUBLIC
+    HOST_INTERFACE=${generation} HOST_INTERFACE_VERSION=${version})
+  target_link_libraries(plugin_core_${variant} PUBLIC
+    project_settings host_toolkit${toolkit} mfc winapi)
+  set_target_properties(plugin_core_${variant} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+function(talvo_deliverable generation version language)
+  talvo_version_number(${generation} ${version} number)
+  set(name talvo_kq7d_${language}${number}_32_${generation})
+  if(generation EQUAL 12)
+    set(variant 12)
+  else()
+    set(variant ${generation}v${version})
+  endif()
+  talvo_toolkit_variant(${variant} toolkit)
+
+  # The start-up message names the build's resource module as the build fixed it.
+  set(DELIVERABLE_NAME ${name})
+  set(DELIVERABLE_LANGUAGE ${language})
+  set(DELIVERABLE_RESOURCE_MODULE_NAME "Talvo_kq7d_${language}${number}_32_${generation}Res.dll")
+  set(identity ${PROJECT_BINARY_DIR}/deliverables/${name}/build_identity.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/definition/build_identity.cpp.in ${identity} @ONLY)
+
+  add_library(${name} MODULE ${identity})
+  target_link_libraries(${name} PRIVATE
+    plugin_core_${variant} language_${language} mfc_dll_module host_toolkit${toolkit})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".hpi"
+    LIBRARY_OUTPUT_DIRECTORY ${TALVO_DRV_DIR}
+    INSTALL_RPATH "$ORIGIN/../../lib"
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/definition/plugin_exports.map)
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/definition/plugin_exports.map
+    $<$<NOT:$<BOOL:${TALVO_SANITIZE}>>:-Wl,--no-undefined>)
+
+  # Hosts of interface 10 have no language folders: everything lies beside
+  # the plug-in.
+  if(generation EQUAL 10)
+    set(language_folder "")
+  else()
+    set(language_folder "/${language}")
+  endif()
+  add_library(${name}Res MODULE)
+  target_link_libraries(${name}Res PRIVATE language_${language})
+  set_target_properties(${name}Res PROPERTIES
+    PREFIX "" SUFFIX ".dll"
+    LIBRARY_OUTPUT_DIRECTORY ${TALVO_DRV_DIR}${language_folder}
+    CXX_VISIBILITY_PRESET hidden
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/resources/resource_module_exports.map)
+  target_link_options(${name}Res PRIVATE
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/resources/resource_module_exports.map)
+
+  install(TARGETS ${name} LIBRARY DESTINATION bin/drv)
+  install(TARGETS ${name}Res LIBRARY DESTINATION bin/drv${language_folder})
+
+  set_property(GLOBAL APPEND PROPERTY TALVO_DELIVERABLES ${name})
+endfunction()

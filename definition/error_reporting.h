@@ -1,0 +1,55 @@
+// How the plug-in reports a failure to the host: an HT_Error (HT_Severe_Error
+// for a device that cannot go on) carrying the language resource module, a
+// message of its string table, where it happened, a detail text and the
+// revision string of the source file that raised it.
+#pragma once
+
+#include "platform/host/graphics/ht_string.h"
+#include "platform/windows/win_types.h"
+
+// Message identifiers of the string table.
+inline constexpr int kMessageMemoryAllocation = 100;
+inline constexpr int kMessageUnexpectedNull = 101;
+inline constexpr int kMessageDeviceInitialization = 102;  // always severe
+inline constexpr int kMessageDriverInitialization = 103;
+inline constexpr int kMessageFileWriterLoad = 104;
+
+// Texts of the string table used as details.
+inline constexpr UINT kTextMemoryAllocation = 100;
+inline constexpr UINT kTextImageCreation = 107;
+inline constexpr UINT kTextImageInvalid = 108;
+inline constexpr UINT kTextWriteContext = 109;
+inline constexpr UINT kTextPaletteInstall = 115;
+inline constexpr UINT kTextInvalidColorSystem = 116;
+
+struct SourceFile {
+  const WCHAR* name;
+  const WCHAR* revision;
+};
+
+inline constexpr SourceFile kRasterSource{u"raster", u"$Workfile: raster $ $Revision: 37 $"};
+inline constexpr SourceFile kRasterDrawSource{u"rasterdraw",
+                                              u"$Workfile: rasterdraw $ $Revision: 33 $"};
+inline constexpr SourceFile kRasterPlDefSource{u"rasterpldef",
+                                               u"$Workfile: rasterpldef $ $Revision: 24 $"};
+inline constexpr SourceFile kRasterPlCapsSource{u"rasterplcaps",
+                                                u"$Workfile: rasterplcaps $ $Revision: 5 $"};
+inline constexpr SourceFile kRasterPlCfgSource{u"rasterplcfg",
+                                               u"$Workfile: rasterplcfg $ $Revision: 5 $"};
+
+// A source file named as the place of a failure; hosts of interface 10 know
+// their sources as ".\name".
+HT_String SourceFileWhere(const SourceFile& file, int host_interface);
+
+// Text `id` of the language resource module, loaded into 4,096 characters;
+// empty when it cannot be loaded.
+HT_String LoadResourceText(UINT id);
+
+// Throws with an operation as the place.
+[[noreturn]] void RaiseError(int message_id, const WCHAR* where, const WCHAR* what,
+                             const SourceFile& file);
+// Throws with the source file as the place.
+[[noreturn]] void RaiseErrorInFile(int message_id, const SourceFile& file, const WCHAR* what);
+// Throws with text `text_id` of the string table as the detail.
+[[noreturn]] void RaiseErrorWithText(int message_id, const WCHAR* where, UINT text_id,
+                                     const SourceFile& file);

@@ -1,0 +1,5 @@
+#include "platform/host/plotcfg/ht_error_handler.h"
+
+HT_Error_Handler::HT_Error_Handler() = default;
+
+HT_Error_Handler::~HT_Error_Handler() = default;

@@ -1,0 +1,216 @@
+#include "platform/windows/win_modules.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/windows/module_registry.h"
+#include "platform/windows/path_mapping.h"
+#include "platform/windows/utf.h"
+
+namespace {
+
+std::recursive_mutex registry_mutex;
+std::vector<HINSTANCE__*>& Registry() {
+  static auto* registry = new std::vector<HINSTANCE__*>();
+  return *registry;
+}
+
+thread_local std::string last_load_error;
+
+bool IsFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string Folder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+std::string Absolute(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  std::vector<char> cwd(4096);
+  if (::getcwd(cwd.data(), cwd.size()) == nullptr) return path;
+  std::string absolute = cwd.data();
+  std::string rest = path;
+  while (rest.rfind("./", 0) == 0) rest.erase(0, 2);
+  return absolute + "/" + rest;
+}
+
+// The file a module name stands for: a path as given, a bare name from the
+// host program's folder or else the current folder.
+std::string FindModuleFile(const std::u16string& name) {
+  std::string unix_path;
+  const bool bare = name.find_first_of(u"\\/:") == std::u16string::npos;
+  if (!bare) {
+    if (!winpath::ToExistingUnix(name, unix_path)) return {};
+    return IsFile(unix_path) ? Absolute(unix_path) : std::string();
+  }
+  const std::string file = Utf8FromUtf16(name);
+  for (const std::string& folder : {Folder(winpath::ExecutablePath()), std::string(".")}) {
+    const std::string candidate = winpath::ResolveCase(folder + "/" + file);
+    if (IsFile(candidate)) return Absolute(candidate);
+  }
+  return {};
+}
+
+void Unregister(HINSTANCE__* record) {
+  auto& registry = Registry();
+  registry.erase(std::remove(registry.begin(), registry.end(), record), registry.end());
+}
+
+DllMainFunction EntryPoint(HINSTANCE__* record) {
+  return reinterpret_cast<DllMainFunction>(GetProcAddress(record, "DllMain"));
+}
+
+}  // namespace
+
+namespace winmodule {
+
+HINSTANCE__* Find(HMODULE module) {
+  std::lock_guard<std::recursive_mutex> lock(registry_mutex);
+  const auto& registry = Registry();
+  return std::find(registry.begin(), registry.end(), module) != registry.end() ? module : nullptr;
+}
+
+const std::string& LastLoadError() { return last_load_error; }
+
+}  // namespace winmodule
+
+HMODULE LoadLibraryW(LPCWSTR file_name) {
+  last_load_error.clear();
+  if (file_name == nullptr || file_name[0] == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    last_load_error = "no module name";
+    return nullptr;
+  }
+  const std::u16string name(file_name);
+  const std::string unix_path = FindModuleFile(name);
+  if (unix_path.empty()) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    last_load_error = "no such file: " + Utf8FromUtf16(name);
+    return nullptr;
+  }
+  std::lock_guard<std::recursive_mutex> lock(registry_mutex);
+  void* library = ::dlopen(unix_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    SetLastError(ERROR_BAD_EXE_FORMAT);
+    const char* reason = ::dlerror();
+    last_load_error = reason != nullptr ? reason : "not a loadable module";
+    return nullptr;
+  }
+  for (HINSTANCE__* record : Registry()) {
+    if (record->library == library) {
+      ::dlclose(library);  // the record holds the loader's reference
+      ++record->references;
+      return record;
+    }
+  }
+  auto* record = new HINSTANCE__{library, unix_path, winpath::FromUnix(unix_path), 1, nullptr};
+  if (auto table = reinterpret_cast<ModuleResourcesFunction>(
+          GetProcAddress(record, kModuleResourcesExport))) {
+    record->resources = table();
+  }
+  Registry().push_back(record);
+  if (DllMainFunction entry = EntryPoint(record)) {
+    if (!entry(record, DLL_PROCESS_ATTACH, nullptr)) {
+      entry(record, DLL_PROCESS_DETACH, nullptr);
+      Unregister(record);
+      ::dlclose(library);
+      delete record;
+      SetLastError(ERROR_DLL_INIT_FAILED);
+      last_load_error = "its start-up failed";
+      return nullptr;
+    }
+  }
+  return record;
+}
+
+BOOL FreeLibrary(HMODULE module) {
+  std::lock_guard<std::recursive_mutex> lock(registry_mutex);
+  HINSTANCE__* record = winmodule::Find(module);
+  if (record == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (--record->references > 0) return TRUE;
+  if (DllMainFunction entry = EntryPoint(record)) entry(record, DLL_PROCESS_DETACH, nullptr);
+  Unregister(record);
+  ::dlclose(record->library);
+  delete record;
+  return TRUE;
+}
+
+FARPROC GetProcAddress(HMODULE module, const char* name) {
+  HINSTANCE__* record = winmodule::Find(module);
+  if (record == nullptr || name == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  void* symbol = ::dlsym(record->library, name);
+  link_map* map = nullptr;
+  Dl_info info;
+  // dlsym also searches the module's dependencies; only its own exports count.
+  if (symbol == nullptr || ::dlinfo(record->library, RTLD_DI_LINKMAP, &map) != 0 ||
+      ::dladdr(symbol, &info) == 0 || info.dli_fbase != reinterpret_cast<void*>(map->l_addr)) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  return reinterpret_cast<FARPROC>(symbol);
+}
+
+HMODULE GetModuleHandleW(LPCWSTR module_name) {
+  if (module_name == nullptr || module_name[0] == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const std::u16string name(module_name);
+  const bool bare = name.find_first_of(u"\\/:") == std::u16string::npos;
+  std::string unix_path;
+  if (!bare && !winpath::ToExistingUnix(name, unix_path)) return nullptr;
+  const std::u16string wanted = bare ? winpath::FoldCase(name) : std::u16string();
+  std::lock_guard<std::recursive_mutex> lock(registry_mutex);
+  for (HINSTANCE__* record : Registry()) {
+    if (bare) {
+      const std::size_t slash = record->windows_path.rfind(u'\\');
+      if (winpath::FoldCase(record->windows_path.substr(slash + 1)) == wanted) return record;
+    } else if (record->unix_path == Absolute(unix_path)) {
+      return record;
+    }
+  }
+  SetLastError(ERROR_MOD_NOT_FOUND);
+  return nullptr;
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR file_name, DWORD size) {
+  std::u16string path;
+  if (module == nullptr) {
+    path = winpath::FromUnix(winpath::ExecutablePath());
+  } else if (HINSTANCE__* record = winmodule::Find(module)) {
+    path = record->windows_path;
+  } else {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return 0;
+  }
+  if (file_name == nullptr || size == 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  if (path.size() < size) {
+    path.copy(file_name, path.size());
+    file_name[path.size()] = 0;
+    SetLastError(ERROR_SUCCESS);
+    return static_cast<DWORD>(path.size());
+  }
+  path.copy(file_name, size - 1);
+  file_name[size - 1] = 0;
+  SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return size;
+}

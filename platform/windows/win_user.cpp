@@ -1,0 +1,39 @@
+#include "platform/windows/win_user.h"
+
+#include <cstdio>
+
+#include "platform/windows/utf.h"
+
+namespace {
+User* current_user = nullptr;
+}
+
+User::~User() = default;
+
+User* SetUser(User* user) {
+  User* previous = current_user;
+  current_user = user;
+  return previous;
+}
+
+User* GetUser() { return current_user; }
+
+int DefaultMessageBoxButton(UINT type) {
+  static constexpr int kButtons[][3] = {
+      {IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
+      {IDYES, IDNO, IDCANCEL},      {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
+  };
+  const UINT kind = type & MB_TYPEMASK;
+  const UINT which = (type & MB_DEFMASK) >> 8;
+  if (kind >= std::size(kButtons) || which > 2) return IDOK;
+  return kButtons[kind][which];
+}
+
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+  MessageBoxRequest request{owner, text != nullptr ? text : u"",
+                            caption != nullptr ? caption : u"Error", type};
+  if (current_user != nullptr) return current_user->answer_message_box(request);
+  std::fprintf(stderr, "[%s] %s\n", Utf8FromUtf16(request.caption).c_str(),
+               Utf8FromUtf16(request.text).c_str());
+  return DefaultMessageBoxButton(type);
+}

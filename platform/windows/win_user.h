@@ -1,0 +1,64 @@
+// Message boxes and the person at the screen. There is no screen: a
+// process-wide User answers what would have been shown.
+#pragma once
+
+#include <string>
+
+#include "platform/windows/win_types.h"
+
+#pragma GCC visibility push(default)
+
+inline constexpr UINT MB_OK = 0x0;
+inline constexpr UINT MB_OKCANCEL = 0x1;
+inline constexpr UINT MB_ABORTRETRYIGNORE = 0x2;
+inline constexpr UINT MB_YESNOCANCEL = 0x3;
+inline constexpr UINT MB_YESNO = 0x4;
+inline constexpr UINT MB_RETRYCANCEL = 0x5;
+inline constexpr UINT MB_TYPEMASK = 0xF;
+inline constexpr UINT MB_ICONHAND = 0x10;
+inline constexpr UINT MB_ICONERROR = 0x10;
+inline constexpr UINT MB_ICONQUESTION = 0x20;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
+inline constexpr UINT MB_ICONWARNING = 0x30;
+inline constexpr UINT MB_ICONINFORMATION = 0x40;
+inline constexpr UINT MB_DEFBUTTON1 = 0x000;
+inline constexpr UINT MB_DEFBUTTON2 = 0x100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x200;
+inline constexpr UINT MB_DEFMASK = 0xF00;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+struct MessageBoxRequest {
+  HWND owner;
+  std::u16string text;
+  std::u16string caption;
+  UINT type;
+};
+
+// The person at the screen. Tests install a scripted one; the host program
+// installs one from its command line.
+class User {
+ public:
+  virtual ~User();
+  // Answers the button the person pressed (IDOK, IDCANCEL, ...).
+  virtual int answer_message_box(const MessageBoxRequest& request) = 0;
+};
+
+// Installs `user` for the process and answers the one it replaces. With no
+// user, a message box is printed to standard error and answered with its
+// default button.
+User* SetUser(User* user);
+User* GetUser();
+
+// The button a message box of this type answers when nobody is asked.
+int DefaultMessageBoxButton(UINT type);
+
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+
+#pragma GCC visibility pop

@@ -1,0 +1,39 @@
+#include "plothost/command_line.h"
+
+namespace plothost {
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
+                      std::string& error) {
+  line = CommandLine();
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--language") {
+      if (i + 1 >= arguments.size()) {
+        error = "--language needs a name";
+        return false;
+      }
+      line.language = arguments[++i];
+    } else if (argument.rfind("--", 0) == 0) {
+      error = "unknown option " + argument;
+      return false;
+    } else if (line.command.empty()) {
+      line.command = argument;
+    } else if (line.plugin.empty()) {
+      line.plugin = argument;
+    } else {
+      error = "unexpected argument " + argument;
+      return false;
+    }
+  }
+  if (line.command != "load") {
+    error = line.command.empty() ? "no command given" : "unknown command " + line.command;
+    return false;
+  }
+  if (line.plugin.empty()) {
+    error = "no plug-in given";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plothost

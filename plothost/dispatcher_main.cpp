@@ -1,0 +1,37 @@
+// plothost: starts the host program of the host interface the plug-in was
+// built for, as each CAD host generation loads only its own plug-ins.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/windows/path_mapping.h"
+#include "plothost/command_line.h"
+#include "plothost/plugin_location.h"
+
+int main(int argc, char** argv) {
+  plothost::CommandLine line;
+  std::string error;
+  if (!plothost::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+    std::fprintf(stderr, "plothost: %s\n%s", error.c_str(), plothost::kUsage);
+    return 2;
+  }
+  const std::string path = plothost::FindPlugin(line.plugin);
+  if (path.empty()) {
+    std::fprintf(stderr, "plothost: %s: no such plug-in\n", line.plugin.c_str());
+    return 1;
+  }
+  const std::string variant = plothost::HostVariantOf(path, error);
+  if (variant.empty()) {
+    std::fprintf(stderr, "plothost: %s: %s\n", path.c_str(), error.c_str());
+    return 1;
+  }
+  const std::string program = winpath::ExecutablePath();
+  const std::string host = program.substr(0, program.rfind('/') + 1) + "plothost-" + variant;
+  argv[0] = const_cast<char*>(host.c_str());
+  ::execv(host.c_str(), argv);
+  std::fprintf(stderr, "plothost: cannot start the host of interface %s (%s)\n", variant.c_str(),
+               host.c_str());
+  return 1;
+}

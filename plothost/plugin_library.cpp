@@ -1,0 +1,52 @@
+#include "plothost/plugin_library.h"
+
+#include <utility>
+
+#include "platform/host/language/host_language.h"
+#include "platform/windows/path_mapping.h"
+#include "platform/windows/win_modules.h"
+
+namespace plothost {
+
+const char* const kRequiredPluginExports[] = {"DllMain", "ModuleResources", nullptr};
+
+PluginLibrary PluginLibrary::Load(const std::string& unix_path, const std::u16string& language,
+                                  std::string& error) {
+  SetLanguage(language.c_str());
+  HMODULE module = LoadLibraryW(winpath::FromUnix(unix_path).c_str());
+  if (module == nullptr) {
+    switch (GetLastError()) {
+      case ERROR_DLL_INIT_FAILED:
+        error = "the plug-in's start-up failed";
+        break;
+      case ERROR_BAD_EXE_FORMAT:
+        error = "not a plug-in: " + winmodule::LastLoadError();
+        break;
+      default:
+        error = winmodule::LastLoadError();
+    }
+    return PluginLibrary(nullptr);
+  }
+  PluginLibrary library(module);
+  for (const char* const* name = kRequiredPluginExports; *name != nullptr; ++name) {
+    if (GetProcAddress(module, *name) == nullptr) {
+      error = std::string("not a plug-in: it does not export ") + *name;
+      return PluginLibrary(nullptr);  // `library` frees the module
+    }
+  }
+  return library;
+}
+
+PluginLibrary::PluginLibrary(PluginLibrary&& other) noexcept
+    : module_(std::exchange(other.module_, nullptr)) {}
+
+PluginLibrary& PluginLibrary::operator=(PluginLibrary&& other) noexcept {
+  std::swap(module_, other.module_);
+  return *this;
+}
+
+PluginLibrary::~PluginLibrary() {
+  if (module_ != nullptr) FreeLibrary(module_);
+}
+
+}  // namespace plothost
