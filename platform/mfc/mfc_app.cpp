@@ -28,7 +28,7 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() { return 0; }
 
 void CWinApp::SetCurrentHandles() {
-  if (m_pszAppName != nullptr) return;
+  if (m_pszAppName != nullptr && !named_by_module_) return;
   WCHAR path[MAX_PATH];
   WCHAR name[_MAX_FNAME];
   if (GetModuleFileNameW(m_hInstance, path, MAX_PATH) == 0 ||
@@ -37,6 +37,7 @@ void CWinApp::SetCurrentHandles() {
   }
   app_name_ = name;
   m_pszAppName = app_name_.c_str();
+  named_by_module_ = true;
 }
 
 CWinApp* AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }

@@ -23,7 +23,7 @@ class CWinApp : public CWinThread {
   int ExitInstance() override;
 
   // Called by the module's start-up once the instance handle is known: an
-  // application constructed without a name takes its module's file name.
+  // application constructed without a name is named after its module's file.
   void SetCurrentHandles();
 
   HINSTANCE m_hInstance = nullptr;
@@ -31,6 +31,7 @@ class CWinApp : public CWinThread {
 
  private:
   std::u16string app_name_;
+  bool named_by_module_ = false;
 };
 
 CWinApp* AfxGetApp();

@@ -114,11 +114,11 @@ HMODULE LoadLibraryW(LPCWSTR file_name) {
     }
   }
   auto* record = new HINSTANCE__{library, unix_path, winpath::FromUnix(unix_path), 1, nullptr};
+  Registry().push_back(record);
   if (auto table = reinterpret_cast<ModuleResourcesFunction>(
           GetProcAddress(record, kModuleResourcesExport))) {
     record->resources = table();
   }
-  Registry().push_back(record);
   if (DllMainFunction entry = EntryPoint(record)) {
     if (!entry(record, DLL_PROCESS_ATTACH, nullptr)) {
       entry(record, DLL_PROCESS_DETACH, nullptr);
