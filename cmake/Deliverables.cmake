@@ -99,8 +99,13 @@ function(talvo_deliverable generation version language)
   target_link_options(${name}Res PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/resources/resource_module_exports.map)
 
+  # The DRC file, named after the plug-in, where its resource module lies.
+  set(drc ${PROJECT_SOURCE_DIR}/resources/drc/talvo_kq7d.drc)
+  configure_file(${drc} ${TALVO_DRV_DIR}${language_folder}/${name}.DRC COPYONLY)
+
   install(TARGETS ${name} LIBRARY DESTINATION bin/drv)
   install(TARGETS ${name}Res LIBRARY DESTINATION bin/drv${language_folder})
+  install(FILES ${drc} DESTINATION bin/drv${language_folder} RENAME ${name}.DRC)
 
   set_property(GLOBAL APPEND PROPERTY TALVO_DELIVERABLES ${name})
 endfunction()

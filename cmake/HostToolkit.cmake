@@ -16,22 +16,41 @@ function(talvo_host_toolkit variant)
   add_library(hgfx${variant} SHARED
     ${root}/graphics/ht_object.cpp
     ${root}/graphics/ht_counted.cpp
+    ${root}/graphics/ht_palette.cpp
     ${root}/graphics/ht_string.cpp)
   target_link_libraries(hgfx${variant} PUBLIC project_settings winapi)
   target_compile_definitions(hgfx${variant} PUBLIC ${definitions})
 
   add_library(plotcfg${variant} SHARED
-    ${root}/plotcfg/ht_reference_pool.cpp
+    ${root}/plotcfg/ht_caps_loader.cpp
+    ${root}/plotcfg/ht_custom.cpp
+    ${root}/plotcfg/ht_error_handler.cpp
     ${root}/plotcfg/ht_exception.cpp
-    ${root}/plotcfg/ht_error_handler.cpp)
+    ${root}/plotcfg/ht_media.cpp
+    ${root}/plotcfg/ht_meta_capabilities.cpp
+    ${root}/plotcfg/ht_plotcfg_support.cpp
+    ${root}/plotcfg/ht_plotter_capabilities.cpp
+    ${root}/plotcfg/ht_plotter_class_factory.cpp
+    ${root}/plotcfg/ht_plotter_configuration.cpp
+    ${root}/plotcfg/ht_plotter_definition.cpp
+    ${root}/plotcfg/ht_plotter_parts.cpp
+    ${root}/plotcfg/ht_reference_pool.cpp
+    ${root}/plotcfg/ht_rescolormem.cpp
+    ${root}/plotcfg/ht_shoebox.cpp)
   target_link_libraries(plotcfg${variant} PUBLIC hgfx${variant})
+
+  add_library(pm${variant} SHARED ${root}/configfile/pm_object.cpp ${root}/configfile/pm_values.cpp)
+  target_link_libraries(pm${variant} PUBLIC plotcfg${variant})
+
+  add_library(pmutil${variant} SHARED ${root}/capsloader/pm_drc_caps_loader.cpp)
+  target_link_libraries(pmutil${variant} PUBLIC pm${variant} hcreg${variant})
 
   add_library(hcreg${variant} SHARED ${root}/language/host_language.cpp)
   target_link_libraries(hcreg${variant} PUBLIC project_settings winapi)
 
   add_library(host_toolkit${variant} INTERFACE)
   target_link_libraries(host_toolkit${variant} INTERFACE
-    hgfx${variant} plotcfg${variant} hcreg${variant})
+    hgfx${variant} plotcfg${variant} pm${variant} pmutil${variant} hcreg${variant})
 
-  install(TARGETS hgfx${variant} plotcfg${variant} hcreg${variant} LIBRARY DESTINATION lib)
+  install(TARGETS hgfx${variant} plotcfg${variant} pm${variant} pmutil${variant} hcreg${variant} LIBRARY DESTINATION lib)
 endfunction()

@@ -4,6 +4,8 @@
 // revision string of the source file that raised it.
 #pragma once
 
+#include <memory>
+
 #include "platform/host/graphics/ht_string.h"
 #include "platform/windows/win_types.h"
 
@@ -53,3 +55,12 @@ HT_String LoadResourceText(UINT id);
 // Throws with text `text_id` of the string table as the detail.
 [[noreturn]] void RaiseErrorWithText(int message_id, const WCHAR* where, UINT text_id,
                                      const SourceFile& file);
+
+// Owns an object a creator made; a creator that made none (memory ran out)
+// raises message 100 with `label` as the detail.
+template <class T>
+std::unique_ptr<T> RequireCreated(T* object, const WCHAR* where, const WCHAR* label,
+                                  const SourceFile& file) {
+  if (object == nullptr) RaiseError(kMessageMemoryAllocation, where, label, file);
+  return std::unique_ptr<T>(object);
+}

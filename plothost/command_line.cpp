@@ -13,6 +13,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       line.language = arguments[++i];
+    } else if (argument == "--config") {
+      if (i + 1 >= arguments.size()) {
+        error = "--config needs a file";
+        return false;
+      }
+      line.config = arguments[++i];
     } else if (argument.rfind("--", 0) == 0) {
       error = "unknown option " + argument;
       return false;
@@ -25,12 +31,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       return false;
     }
   }
-  if (line.command != "load") {
+  if (line.command != "load" && line.command != "describe") {
     error = line.command.empty() ? "no command given" : "unknown command " + line.command;
     return false;
   }
   if (line.plugin.empty()) {
     error = "no plug-in given";
+    return false;
+  }
+  if (!line.config.empty() && line.command != "describe") {
+    error = "--config goes with describe";
     return false;
   }
   return true;

@@ -7,17 +7,21 @@
 namespace plothost {
 
 struct CommandLine {
-  std::string command;   // "load"
+  std::string command;   // "load" or "describe"
   std::string plugin;    // as given
   std::string language;  // empty: the deliverable's own language, else "en"
+  std::string config;    // a saved plot configuration, for describe
 };
 
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
-    "  load      load a plug-in as the CAD host does and report whether it started\n"
-    "  PLUGIN    a path, or a file name in the installation's drv folder\n"
+    "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
+    "  load       load a plug-in as the CAD host does and report whether it started\n"
+    "  describe   print the plug-in's plotter definition and capabilities\n"
+    "  PLUGIN     a path, or a file name in the installation's drv folder\n"
     "  --language NAME   the host's user-interface language folder (default: the\n"
-    "                    deliverable's own language, else en)\n";
+    "                    deliverable's own language, else en)\n"
+    "  --config FILE     a saved plot configuration to describe the plotter with\n";
 
 // Parses the arguments after the program name; false with `error` set when
 // they do not fit the usage.

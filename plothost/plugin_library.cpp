@@ -8,7 +8,9 @@
 
 namespace plothost {
 
-const char* const kRequiredPluginExports[] = {"DllMain", "ModuleResources", nullptr};
+const char kClassFactoryConstructor[] = "_ZN31HT_RASTER_Plotter_Class_FactoryC1Ev";
+const char* const kRequiredPluginExports[] = {"DllMain", "ModuleResources",
+                                              kClassFactoryConstructor, nullptr};
 
 PluginLibrary PluginLibrary::Load(const std::string& unix_path, const std::u16string& language,
                                   std::string& error) {
@@ -35,6 +37,18 @@ PluginLibrary PluginLibrary::Load(const std::string& unix_path, const std::u16st
     }
   }
   return library;
+}
+
+HT_Plotter_Class_Factory* PluginLibrary::CreateClassFactory() const {
+  using Constructor = void (*)(void* object);
+  const auto construct =
+      reinterpret_cast<Constructor>(GetProcAddress(module_, kClassFactoryConstructor));
+  if (construct == nullptr) return nullptr;
+  // The exported class adds no members to the host's standard factory.
+  void* memory = HT_Object::operator new(sizeof(HT_Std_Plotter_Class_Factory));
+  if (memory == nullptr) return nullptr;
+  construct(memory);
+  return static_cast<HT_Plotter_Class_Factory*>(static_cast<HT_Std_Plotter_Class_Factory*>(memory));
 }
 
 PluginLibrary::PluginLibrary(PluginLibrary&& other) noexcept

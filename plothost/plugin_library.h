@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/host/plotcfg/ht_plotter_class_factory.h"
 #include "platform/windows/win_types.h"
 
 namespace plothost {
@@ -24,12 +25,18 @@ class PluginLibrary {
   bool loaded() const { return module_ != nullptr; }
   HMODULE module() const { return module_; }
 
+  // Constructs the plug-in's exported class factory, as the host does with
+  // the class it exports; the caller deletes it before the library goes.
+  HT_Plotter_Class_Factory* CreateClassFactory() const;
+
  private:
   explicit PluginLibrary(HMODULE module) : module_(module) {}
   HMODULE module_ = nullptr;
 };
 
-// The exports every plug-in must have.
+// The exports every plug-in must have, null-terminated.
 extern const char* const kRequiredPluginExports[];
+// The exported constructor of the plug-in's class factory.
+extern const char kClassFactoryConstructor[];
 
 }  // namespace plothost

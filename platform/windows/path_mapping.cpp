@@ -46,7 +46,11 @@ std::unordered_map<std::string, std::string>& Cache() {
 std::u16string FoldCase(std::u16string_view text) {
   std::u16string folded(text);
   for (char16_t& c : folded) {
-    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c -= 0x20;
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+      c -= 0x20;
+    } else if (c == 0xFF || c == 0x153) {  // French capitals lie outside Latin-1
+      c = c == 0xFF ? 0x178 : 0x152;
+    }
   }
   return folded;
 }

@@ -18,3 +18,14 @@ void HT_Exception::add_trace(const WCHAR* name) {
 HT_Error::~HT_Error() = default;
 
 HT_Severe_Error::~HT_Severe_Error() = default;
+
+const WCHAR* HT_Host_Message(int message_id) {
+  switch (message_id) {
+    case HT_MESSAGE_CONFIG_FILE:
+      return u"Configuration file error";
+    case HT_MESSAGE_OUT_OF_MEMORY:
+      return u"Out of memory";
+    default:
+      return u"Unknown error";
+  }
+}

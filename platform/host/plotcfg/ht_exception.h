@@ -53,4 +53,12 @@ class HT_Severe_Error : public HT_Exception {
   ~HT_Severe_Error() override;
 };
 
+// The host's own errors are thrown with a null module and one of these
+// messages, which the host looks up with HT_Host_Message.
+inline constexpr int HT_MESSAGE_CONFIG_FILE = 1;
+inline constexpr int HT_MESSAGE_OUT_OF_MEMORY = 2;
+
+// The text of a host message; "Unknown error" for any other identifier.
+const WCHAR* HT_Host_Message(int message_id);
+
 #pragma GCC visibility pop

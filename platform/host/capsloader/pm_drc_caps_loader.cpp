@@ -1,0 +1,169 @@
+#include "platform/host/capsloader/pm_drc_caps_loader.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host/configfile/pm_object.h"
+#include "platform/host/configfile/pm_values.h"
+#include "platform/host/language/host_language.h"
+#include "platform/host/plotcfg/ht_exception.h"
+#include "platform/windows/utf.h"
+#include "platform/windows/win_paths.h"
+
+#ifndef HT_INTERFACE
+#error "HT_INTERFACE must name the host interface generation"
+#endif
+
+namespace {
+
+constexpr const char16_t* kWhere = u"PM_DRC_Caps_Loader::Load";
+
+void LoadMedia(const PM_Value_Reader& reader, const PM_Node& media, HT_Media_Capabilities& caps,
+               HT_Caps_Loader::Load_Policy policy) {
+  if (policy == HT_Caps_Loader::REPLACE_ALL) caps.clear();
+  if (const PM_Node* sources = media.child(u"sources")) {
+    for (const PM_Node::Entry& entry : sources->entries) {
+      if (entry.type != PM_PROPERTY) continue;
+      bool known = false;
+      for (const auto& source : caps.sources()) known = known || source->get_name().str() == entry.name;
+      if (known) continue;
+      const HT_Media_Source source{HT_String(entry.name), HT_String(entry.value)};
+      caps.add_source(&source);
+    }
+  }
+  HT_Media_Size_List& sizes = *caps.get_media_sizes();
+  if (const std::u16string* default_size = media.property(u"default_size")) {
+    if (policy == HT_Caps_Loader::REPLACE_ALL || sizes.get_default_name().empty()) {
+      sizes.set_default(HT_String(*default_size));
+    }
+  }
+  const PM_Node* list = media.child(u"sizes");
+  if (list == nullptr) return;
+  for (const PM_Node::Entry& entry : list->entries) {
+    if (entry.type != PM_NODE) continue;
+    const PM_Node& node = *entry.node;
+    if (caps.find_media(node.name.c_str())) continue;
+    const std::vector<float> size = reader.numbers(node, u"size", 2);
+    const std::vector<float> area = reader.numbers(node, u"printable", 4);
+    const std::u16string units = reader.text(node, u"units");
+    if (units != u"mm" && units != u"dots") {
+      reader.fail(PM_Value_Reader::line_of(node, u"units"), "units must be mm or dots");
+    }
+    const HT_Media_Size media_size(HT_String(node.name), size[0], size[1],
+                                   units == u"mm" ? HT_MEDIA_UNITS_MM : HT_MEDIA_UNITS_DOTS,
+                                   HT_Printable_Area{area[0], area[1], area[2], area[3]});
+    sizes.add(&media_size);
+    const HT_Media_Description description(HT_String(node.name),
+                                           HT_String(reader.text(node, u"source")),
+                                           HT_String(node.name));
+    caps.add_media(&description);
+  }
+}
+
+void LoadResolutions(const PM_Value_Reader& reader, const PM_Node& resolutions,
+                     HT_ResColorMem_Capabilities& caps, HT_Caps_Loader::Load_Policy policy) {
+  if (policy == HT_Caps_Loader::REPLACE_ALL) caps.clear();
+  for (const PM_Node::Entry& entry : resolutions.entries) {
+    if (entry.type != PM_NODE || caps.find(entry.name.c_str()) >= 0) continue;
+    const PM_Node& node = *entry.node;
+    const std::vector<float> dpi = reader.numbers(node, u"dpi", 2);
+    const HT_ResColorMem combination(HT_String(node.name), HT_Resolution{dpi[0], dpi[1]},
+                                     reader.integer(node, u"color_system"),
+                                     reader.integer(node, u"color_value"));
+    caps.add(&combination);
+  }
+}
+
+void LoadCustom(const PM_Node& custom, HT_Custom_Capabilities& caps,
+                HT_Caps_Loader::Load_Policy policy) {
+  if (policy == HT_Caps_Loader::REPLACE_ALL) caps.clear();
+  for (const PM_Node::Entry& entry : custom.entries) {
+    if (entry.type != PM_PROPERTY || caps.find(entry.name.c_str())) continue;
+    const HT_Custom_Capability_Value value{HT_String(entry.value)};
+    const HT_Custom_Capability capability(HT_String(entry.name), &value);
+    caps.add(&capability);
+  }
+}
+
+// "5:3, 5:7": (group, feature) pairs.
+void LoadIo(const PM_Value_Reader& reader, const PM_Node& io, HT_Plotter_IO_Capabilities& caps) {
+  const std::u16string features = reader.text(io, u"features");
+  std::string text = Utf8FromUtf16(features);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    int group = 0, feature = 0, used = 0;
+    if (std::sscanf(text.c_str() + at, " %d : %d %n", &group, &feature, &used) != 2) {
+      reader.fail(PM_Value_Reader::line_of(io, u"features"), "features must read like 5:3, 5:7");
+    }
+    caps.add_feature(group, feature);
+    at += static_cast<std::size_t>(used);
+    if (at < text.size() && text[at] == ',') ++at;
+  }
+}
+
+}  // namespace
+
+PM_DRC_Caps_Loader::PM_DRC_Caps_Loader() = default;
+
+PM_DRC_Caps_Loader::PM_DRC_Caps_Loader(HT_Smart_Pointer<HT_Error_Handler> handler)
+    : handler_(std::move(handler)) {}
+
+PM_DRC_Caps_Loader::~PM_DRC_Caps_Loader() = default;
+
+HT_String PM_DRC_Caps_Loader::drc_path_of(const HT_String& plugin_path) {
+  WCHAR drive[_MAX_DRIVE];
+  WCHAR dir[_MAX_DIR];
+  WCHAR name[_MAX_FNAME];
+  if (_wsplitpath_s(plugin_path.c_str(), drive, _MAX_DRIVE, dir, _MAX_DIR, name, _MAX_FNAME,
+                    nullptr, 0) != 0) {
+    return {};
+  }
+  HT_String path(drive);
+  path += dir;
+  if (HT_INTERFACE != 10) {
+    path += GetLanguage();
+    path += u"\\";
+  }
+  path += name;
+  path += u".DRC";
+  return path;
+}
+
+bool PM_DRC_Caps_Loader::Load(HT_Smart_Pointer<HT_Plotter_Definition> definition,
+                              Load_Policy policy) {
+  bool loaded = false;
+  try {
+    const auto meta = definition ? definition->get_meta_capabilities() : nullptr;
+    const auto caps = definition ? definition->get_plotter_capabilities() : nullptr;
+    const auto media = caps ? caps->get_media_capabilities() : nullptr;
+    const auto resolutions = caps ? caps->get_res_color_mem_capabilities() : nullptr;
+    const auto custom = caps ? caps->get_custom_capabilities() : nullptr;
+    const auto io = caps ? caps->get_io_capabilities() : nullptr;
+    if (!meta || !media || !resolutions || !custom || !io) {
+      throw HT_Error(nullptr, HT_MESSAGE_CONFIG_FILE, kWhere,
+                     u"the definition lacks its capabilities", u"");
+    }
+    const HT_String path = drc_path_of(meta->get_driver_path_name());
+    PM_Object file(handler_);
+    file.load(path.c_str(), PM_FILE_CAPABILITIES, u"\\");
+    const PM_Value_Reader reader(kWhere, path.str());
+    if (const PM_Node* node = file.root().child(u"media")) LoadMedia(reader, *node, *media, policy);
+    if (const PM_Node* node = file.root().child(u"resolutions")) {
+      LoadResolutions(reader, *node, *resolutions, policy);
+    }
+    if (const PM_Node* node = file.root().child(u"custom_capabilities")) {
+      LoadCustom(*node, *custom, policy);
+    }
+    if (const PM_Node* node = file.root().child(u"io")) LoadIo(reader, *node, *io);
+    loaded = true;
+  } catch (HT_Exception* error) {
+    if (handler_) handler_->report(*error);
+    delete error;
+  } catch (const HT_Exception& error) {
+    if (handler_) handler_->report(error);
+  }
+  definition.release();
+  return loaded;
+}

@@ -1,0 +1,83 @@
+#include "plothost/plot_configuration_file.h"
+
+#include "platform/host/configfile/pm_object.h"
+#include "platform/host/configfile/pm_values.h"
+#include "platform/host/plotcfg/ht_exception.h"
+#include "platform/windows/path_mapping.h"
+#include "platform/windows/utf.h"
+
+namespace plothost {
+namespace {
+
+constexpr const char16_t* kWhere = u"LoadPlotConfiguration";
+
+// "long 5", "boolean 1", "double 0.5" or "string text".
+std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader, const PM_Node::Entry& entry) {
+  const std::string text = Utf8FromUtf16(entry.value);
+  const std::size_t blank = text.find(' ');
+  const std::string kind = text.substr(0, blank);
+  const std::string value = blank == std::string::npos ? std::string() : text.substr(blank + 1);
+  char* end = nullptr;
+  if (kind == "long" || kind == "boolean") {
+    const long number = std::strtol(value.c_str(), &end, 0);
+    if (value.empty() || *end != 0) reader.fail(entry.line, "bad whole number in " + text);
+    if (kind == "long") return std::make_unique<HT_Long_Custom_Data>(number);
+    return std::make_unique<HT_Boolean_Custom_Data>(static_cast<int>(number));
+  }
+  if (kind == "double") {
+    const double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != 0) reader.fail(entry.line, "bad number in " + text);
+    return std::make_unique<HT_Double_Custom_Data>(number);
+  }
+  if (kind == "string") return std::make_unique<HT_String_Custom_Data>(HT_String(Utf16FromUtf8(value)));
+  reader.fail(entry.line, "an item reads like 'long 5', 'boolean 1', 'double 0.5' or 'string text'");
+}
+
+}  // namespace
+
+void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& definition) {
+  const std::u16string path = winpath::FromUnix(unix_path);
+  PM_Object file;
+  file.load(path.c_str(), PM_FILE_PLOT_CONFIG, u"\\");
+  const PM_Value_Reader reader(kWhere, Utf16FromUtf8(unix_path));
+  const PM_Node* settings = file.root().child(u"plot_configuration");
+  if (settings == nullptr) reader.fail(1, "no plot_configuration node");
+
+  const auto configuration = definition.get_plotter_configuration();
+  const auto capabilities = definition.get_plotter_capabilities();
+  const auto media = configuration ? configuration->get_media_configuration() : nullptr;
+  const auto selection = configuration ? configuration->get_res_color_mem_configuration() : nullptr;
+  const auto io = configuration ? configuration->get_io_configuration() : nullptr;
+  const auto custom = configuration ? configuration->get_custom_configuration() : nullptr;
+  const auto entries = capabilities ? capabilities->get_res_color_mem_capabilities() : nullptr;
+  if (!media || !selection || !io || !custom || !entries) {
+    throw HT_Error(nullptr, HT_MESSAGE_CONFIG_FILE, kWhere,
+                   u"the plotter definition lacks its configuration or capabilities", u"");
+  }
+
+  media->set_media_name(HT_String(reader.required_text(*settings, u"media")));
+  media->set_source_name(HT_String(reader.required_text(*settings, u"source")));
+  const std::vector<float> area = reader.numbers(*settings, u"printable", 4);
+  media->set_printable_area(HT_Printable_Area{area[0], area[1], area[2], area[3]});
+  media->set_copies(reader.integer(*settings, u"copies"));
+
+  const std::u16string resolution = reader.required_text(*settings, u"resolution");
+  const int index = entries->find(resolution.c_str());
+  if (index < 0) {
+    reader.fail(PM_Value_Reader::line_of(*settings, u"resolution"),
+                "the plotter offers no resolution and colour entry '" + Utf8FromUtf16(resolution) + "'");
+  }
+  selection->select(index, entries->get_entry(index).get());
+  io->set_port(HT_String(reader.text(*settings, u"output")));
+
+  if (const PM_Node* items = settings->child(u"custom")) {
+    for (const PM_Node::Entry& entry : items->entries) {
+      if (entry.type != PM_PROPERTY) continue;
+      const std::unique_ptr<HT_Custom_Data> data = ParseItem(reader, entry);
+      const HT_Custom_Config_Item item(HT_String(entry.name), data.get());
+      custom->add(&item);
+    }
+  }
+}
+
+}  // namespace plothost
