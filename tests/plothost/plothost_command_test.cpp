@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -14,8 +15,13 @@ struct CommandRun {
   std::string output;
 };
 
+// Files the tests write go here, whatever folder the test runs in.
+const std::string kScratch = TALVO_BUILD_DIR "/tests/";
+
 CommandRun Plothost(const std::string& arguments) {
-  const std::string command = TALVO_BUILD_DIR "/bin/plothost " + arguments + " 2>&1";
+  // The library path lets plug-ins copied elsewhere find the host's libraries.
+  const std::string command = "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " TALVO_BUILD_DIR
+                              "/bin/plothost " + arguments + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string output;
@@ -33,7 +39,7 @@ struct Case {
 
 TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
   {
-    std::ofstream text("not_a_plugin.hpi");
+    std::ofstream text(kScratch + "not_a_plugin.hpi");
     text << "plain text\n";
   }
   const Case cases[] = {
@@ -42,7 +48,7 @@ TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
       {"load talvo_kq7d_en_32_10.hpi", 0, "(host interface 10v1, language en)"},
       {"load talvo_kq7d_fr11_32_10.hpi --language fr", 0, "(host interface 10, language fr)"},
       {"load missing.hpi", 1, "missing.hpi: no such plug-in"},
-      {"load ./not_a_plugin.hpi", 1, "not a plug-in: not a loadable module"},
+      {"load " TALVO_BUILD_DIR "/tests/not_a_plugin.hpi", 1, "not a plug-in: not a loadable module"},
       {"load " TALVO_FIXTURE_DIR "/no_exports_plugin.hpi", 1,
        "not a plug-in: it does not export DllMain"},
       {"load talvo_kq7d_fr15_32_12.hpi --language xx", 1,
@@ -51,12 +57,86 @@ TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
       {"", 2, "usage: plothost load PLUGIN"},
       {"load", 2, "no plug-in given"},
       {"print talvo_kq7d_en15_32_12.hpi", 2, "unknown command print"},
+      {"load talvo_kq7d_en15_32_12.hpi --config x.cfg", 2, "--config goes with describe"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const CommandRun run = Plothost(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+}
+
+const char* const kDeliverables[] = {
+    "talvo_kq7d_en15_32_12", "talvo_kq7d_fr15_32_12", "talvo_kq7d_tc15_32_12",
+    "talvo_kq7d_en13_32_11", "talvo_kq7d_en14_32_11", "talvo_kq7d_ge13_32_11",
+    "talvo_kq7d_it14_32_11", "talvo_kq7d_sp13_32_11", "talvo_kq7d_sp14_32_11",
+    "talvo_kq7d_tc13_32_11", "talvo_kq7d_en11_32_10", "talvo_kq7d_en_32_10",
+    "talvo_kq7d_fr11_32_10", "talvo_kq7d_ge_32_10",   "talvo_kq7d_it11_32_10",
+    "talvo_kq7d_it_32_10",   "talvo_kq7d_sc_32_10",   "talvo_kq7d_sp_32_10",
+    "talvo_kq7d_tc11_32_10", "talvo_kq7d_tc_32_10",
+};
+
+TEST(PlothostCommand, DescribesTheDefinitionOfEveryDeliverable) {
+  for (const char* name : kDeliverables) {
+    SCOPED_TRACE(name);
+    const CommandRun run = Plothost(std::string("describe ") + name);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const bool first_version = std::string(name).find("_32_10") != std::string::npos ||
+                               std::string(name).find("13_32_11") != std::string::npos;
+    for (const std::string expected :
+         {std::string("family                TALVO KQ7D\n"),
+          std::string("driver version        ") + (first_version ? "1.01" : "1.00"),
+          std::string("help file             drv_talvo_kq7d_") + std::string(name).substr(11, 2),
+          std::string("P4 Paper Tray:"), std::string("9. 720 dpi, Monochrome"),
+          std::string("custom capabilities (41)"), std::string("io features           5:3, 5:4")}) {
+      EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    }
+  }
+}
+
+TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
+  std::ofstream(kScratch + "unknown-resolution.cfg")
+      << "plot_configuration {\n  media = A4_Paper_Tray\n  source = P4\n"
+         "  printable = 0, 1, 0, 1\n  resolution = 1200 dpi\n  copies = 1\n}\n";
+  std::ofstream(kScratch + "unbalanced.cfg") << "plot_configuration {\n";
+  const Case cases[] = {
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
+       "resolution          360 dpi, 256 Colors"},
+      {"describe talvo_kq7d_sc_32_10 --config " TALVO_SOURCE_DIR "/examples/paper-tray.cfg", 0,
+       "custom items (38)"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg", 1,
+       "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unbalanced.cfg", 1,
+       "error 1: Configuration file error"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/missing.cfg", 1,
+       "missing.cfg: cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Plothost(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+}
+
+TEST(PlothostCommand, ReportsAMissingDrcFileAsTheHostWould) {
+  // A copy of the deliverable with its resource module and without its DRC file.
+  namespace fs = std::filesystem;
+  const fs::path drv = fs::path(kScratch) / "without-drc/drv";
+  fs::remove_all(drv);
+  fs::create_directories(drv / "fr");
+  const fs::path built = TALVO_BUILD_DIR "/bin/drv";
+  fs::copy_file(built / "talvo_kq7d_fr15_32_12.hpi", drv / "talvo_kq7d_fr15_32_12.hpi");
+  fs::copy_file(built / "fr/talvo_kq7d_fr15_32_12Res.dll", drv / "fr/talvo_kq7d_fr15_32_12Res.dll");
+  const CommandRun run = Plothost("describe " + (drv / "talvo_kq7d_fr15_32_12.hpi").string());
+  fs::remove_all(drv.parent_path());
+  EXPECT_EQ(run.exit_code, 1);
+  for (const char* expected :
+       {"error 103: INTERNAL ERROR - Driver initialization failure",
+        "where: HT_RASTER_Plotter_Definition::initMetaCaps", "what: DRC File",
+        "revision: $Workfile: rasterpldef $ $Revision: 24 $"}) {
+    EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   }
 }
 

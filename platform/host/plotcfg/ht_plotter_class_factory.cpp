@@ -1,5 +1,7 @@
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
 
+#include "platform/host/plotcfg/ht_plotter_definition.h"
+
 HT_Plotter_Class_Factory::~HT_Plotter_Class_Factory() = default;
 
 HT_Std_Plotter_Class_Factory::HT_Std_Plotter_Class_Factory() = default;

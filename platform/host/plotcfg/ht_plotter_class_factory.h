@@ -11,12 +11,13 @@
 #include "platform/host/plotcfg/ht_meta_capabilities.h"
 #include "platform/host/plotcfg/ht_plotter_capabilities.h"
 #include "platform/host/plotcfg/ht_plotter_configuration.h"
-#include "platform/host/plotcfg/ht_plotter_definition.h"
 #include "platform/host/plotcfg/ht_plotter_parts.h"
 #include "platform/host/plotcfg/ht_rescolormem.h"
 #include "platform/host/plotcfg/ht_shoebox.h"
 #include "platform/host/plotcfg/ht_smart_pointer.h"
 #include "platform/windows/win_types.h"
+
+class HT_Plotter_Definition;
 
 #pragma GCC visibility push(default)
 

@@ -9,12 +9,11 @@
 #include "platform/host/plotcfg/ht_error_handler.h"
 #include "platform/host/plotcfg/ht_meta_capabilities.h"
 #include "platform/host/plotcfg/ht_plotter_capabilities.h"
+#include "platform/host/plotcfg/ht_plotter_class_factory.h"
 #include "platform/host/plotcfg/ht_plotter_configuration.h"
 #include "platform/host/plotcfg/ht_shoebox.h"
 #include "platform/host/plotcfg/ht_smart_pointer.h"
 #include "platform/windows/win_types.h"
-
-class HT_Plotter_Class_Factory;
 
 #pragma GCC visibility push(default)
 

@@ -1,8 +1,6 @@
 // Helpers shared by the tests of the Windows subset.
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>

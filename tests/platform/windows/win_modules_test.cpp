@@ -1,10 +1,11 @@
 #include "platform/windows/win_modules.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -276,6 +277,10 @@ struct FileNameCase {
   int size_from_length;  // buffer size relative to the path's length
   bool fits;
 };
+
+void PrintTo(const FileNameCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ModuleFileNameTest : public ModulesTest, public testing::WithParamInterface<FileNameCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/platform/windows/test_support.h"
@@ -33,6 +34,10 @@ struct SplitCase {
   std::u16string path;
   std::u16string drive, dir, fname, ext;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SplitPathTest : public testing::TestWithParam<SplitCase> {};
 
@@ -142,6 +147,10 @@ struct MakeCase {
   const WCHAR* ext;
   std::u16string path;
 };
+
+void PrintTo(const MakeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MakePathTest : public testing::TestWithParam<MakeCase> {};
 

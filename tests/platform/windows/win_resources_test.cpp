@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,10 @@ struct StringCase {
   int size;
   std::u16string text;
 };
+
+void PrintTo(const StringCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadStringTest : public LoadedFixture, public testing::WithParamInterface<StringCase> {};
 

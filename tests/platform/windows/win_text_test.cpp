@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "tests/platform/windows/test_support.h"
@@ -20,6 +21,10 @@ struct CopyCase {
   errno_t result;
   std::u16string text;
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WcscpyTest : public testing::TestWithParam<CopyCase> {};
 
@@ -47,6 +52,10 @@ struct CatCase {
   errno_t result;
   std::u16string text;
 };
+
+void PrintTo(const CatCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WcscatTest : public testing::TestWithParam<CatCase> {};
 
@@ -121,6 +130,11 @@ struct FormatCase {
   T value;
   std::u16string expected;
 };
+
+template <class T>
+void PrintTo(const FormatCase<T>& c, std::ostream* os) {
+  *os << c.name;
+}
 
 template <class T>
 std::string CaseName(const testing::TestParamInfo<FormatCase<T>>& info) {

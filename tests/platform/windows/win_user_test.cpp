@@ -1,5 +1,6 @@
 #include "platform/windows/win_user.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ struct DefaultCase {
   UINT type;
   int button;
 };
+
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DefaultButtonTest : public UserTest, public testing::WithParamInterface<DefaultCase> {};
 

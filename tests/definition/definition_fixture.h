@@ -1,0 +1,44 @@
+// A started plug-in with its resource module and DRC file where the build's
+// host looks for them, ready to build plotter definitions.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "definition/build_identity.h"
+#include "platform/host/graphics/ht_object.h"
+#include "platform/host/plotcfg/ht_error_handler.h"
+#include "tests/definition/startup_fixture.h"
+
+namespace testing_support {
+
+inline const std::filesystem::path kDrcFile = TALVO_SOURCE_DIR "/resources/drc/talvo_kq7d.drc";
+
+class DefinitionTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    folder.Put(kEnglishResourceModule, LanguageFolder() + "pluginRes.dll");
+    PutDrc(kDrcFile);
+    SetLanguage(u"en");
+    ASSERT_TRUE(Start("drv/plugin.hpi", kVersionedStandInPlugin));
+    live_before = HT_Live_Allocations();
+  }
+
+  // Where the build's host looks for the resource module and the DRC file.
+  static std::string LanguageFolder() { return kHostInterface == 10 ? "drv/" : "drv/en/"; }
+
+  void PutDrc(const std::filesystem::path& source) {
+    folder.Put(source, LanguageFolder() + "plugin.DRC");
+  }
+
+  void WriteDrc(const std::string& text) {
+    std::ofstream(folder.root() / (LanguageFolder() + "plugin.DRC")) << text;
+  }
+
+  std::u16string PluginPath() const { return WindowsPath(folder.root() / "drv/plugin.hpi"); }
+
+  HT_Smart_Pointer<HT_Error_Handler> handler{new HT_Error_Handler()};
+  long live_before = 0;
+};
+
+}  // namespace testing_support
