@@ -20,4 +20,12 @@ namespace winmodule {
 // The record behind a handle, or null when no loaded module has it.
 HINSTANCE__* Find(HMODULE module);
 
+// The file a module name stands for, as an absolute Unix path: a path as
+// given, a bare name from the host program's folder or else the current
+// folder. Empty when there is none.
+std::string FindModuleFile(const std::u16string& name);
+
+// A symbol that the library itself exports, not one of its dependencies'.
+void* OwnExport(void* library, const char* name);
+
 }  // namespace winmodule

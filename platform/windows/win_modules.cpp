@@ -44,8 +44,10 @@ std::string Absolute(const std::string& path) {
   return absolute + "/" + rest;
 }
 
-// The file a module name stands for: a path as given, a bare name from the
-// host program's folder or else the current folder.
+}  // namespace
+
+namespace winmodule {
+
 std::string FindModuleFile(const std::u16string& name) {
   std::string unix_path;
   const bool bare = name.find_first_of(u"\\/:") == std::u16string::npos;
@@ -60,6 +62,23 @@ std::string FindModuleFile(const std::u16string& name) {
   }
   return {};
 }
+
+void* OwnExport(void* library, const char* name) {
+  void* symbol = ::dlsym(library, name);
+  link_map* map = nullptr;
+  link_map* owner = nullptr;
+  Dl_info info;
+  if (symbol == nullptr || ::dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 ||
+      ::dladdr1(symbol, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) == 0 ||
+      owner != map) {
+    return nullptr;
+  }
+  return symbol;
+}
+
+}  // namespace winmodule
+
+namespace {
 
 void Unregister(HINSTANCE__* record) {
   auto& registry = Registry();
@@ -92,7 +111,7 @@ HMODULE LoadLibraryW(LPCWSTR file_name) {
     return nullptr;
   }
   const std::u16string name(file_name);
-  const std::string unix_path = FindModuleFile(name);
+  const std::string unix_path = winmodule::FindModuleFile(name);
   if (unix_path.empty()) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     last_load_error = "no such file: " + Utf8FromUtf16(name);
@@ -154,12 +173,9 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  void* symbol = ::dlsym(record->library, name);
-  link_map* map = nullptr;
-  Dl_info info;
   // dlsym also searches the module's dependencies; only its own exports count.
-  if (symbol == nullptr || ::dlinfo(record->library, RTLD_DI_LINKMAP, &map) != 0 ||
-      ::dladdr(symbol, &info) == 0 || info.dli_fbase != reinterpret_cast<void*>(map->l_addr)) {
+  void* symbol = winmodule::OwnExport(record->library, name);
+  if (symbol == nullptr) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
   }

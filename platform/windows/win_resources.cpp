@@ -25,14 +25,15 @@ struct VersionBlockHeader {
 // is loaded already is asked where it is, any other is opened lazily and
 // closed again.
 bool ReadTranslations(LPCWSTR file_name, std::vector<DWORD>& translations) {
-  std::string unix_path;
-  if (file_name == nullptr || !winpath::ToExistingUnix(file_name, unix_path)) return false;
+  if (file_name == nullptr) return false;
+  const std::string unix_path = winmodule::FindModuleFile(file_name);
+  if (unix_path.empty()) return false;
   void* library = ::dlopen(unix_path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
   if (library == nullptr) library = ::dlopen(unix_path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) return false;
   bool found = false;
   if (auto table = reinterpret_cast<ModuleResourcesFunction>(
-          ::dlsym(library, kModuleResourcesExport))) {
+          winmodule::OwnExport(library, kModuleResourcesExport))) {
     const ResourceTable* resources = table();
     if (resources != nullptr && resources->translations != nullptr) {
       translations.assign(resources->translations,
