@@ -14,9 +14,11 @@ function(talvo_host_toolkit variant)
   set(root ${PROJECT_SOURCE_DIR}/platform/host)
 
   add_library(hgfx${variant} SHARED
-    ${root}/graphics/ht_object.cpp
+    ${root}/graphics/ht_color_cube.cpp
     ${root}/graphics/ht_counted.cpp
+    ${root}/graphics/ht_object.cpp
     ${root}/graphics/ht_palette.cpp
+    ${root}/graphics/ht_renderer_data.cpp
     ${root}/graphics/ht_string.cpp)
   target_link_libraries(hgfx${variant} PUBLIC project_settings winapi)
   target_compile_definitions(hgfx${variant} PUBLIC ${definitions})
@@ -33,6 +35,8 @@ function(talvo_host_toolkit variant)
     ${root}/plotcfg/ht_plotter_class_factory.cpp
     ${root}/plotcfg/ht_plotter_configuration.cpp
     ${root}/plotcfg/ht_plotter_definition.cpp
+    ${root}/plotcfg/ht_plotter_device_data.cpp
+    ${root}/plotcfg/ht_plotter_io.cpp
     ${root}/plotcfg/ht_plotter_parts.cpp
     ${root}/plotcfg/ht_reference_pool.cpp
     ${root}/plotcfg/ht_rescolormem.cpp

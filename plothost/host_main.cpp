@@ -41,8 +41,18 @@ int Describe(const plothost::CommandLine& line, const plothost::PluginLibrary& p
     if (!loader || !loader->Load(definition, HT_Caps_Loader::REPLACE_ALL)) {
       return Fail(path, "the capabilities could not be loaded from the DRC file");
     }
-    if (!line.config.empty()) plothost::LoadPlotConfiguration(line.config, *definition);
-    std::printf("%s", plothost::DescribeDefinition(*definition, !line.config.empty()).c_str());
+    if (line.config.empty()) {
+      std::printf("%s", plothost::DescribeDefinition(*definition, false).c_str());
+      return 0;
+    }
+    plothost::LoadPlotConfiguration(line.config, *definition);
+    std::printf("%s", plothost::DescribeDefinition(*definition, true).c_str());
+    // The device for this configuration, as the host makes it for a plot.
+    const std::unique_ptr<HT_Plotter_Device_Data> device(plugin.CreateDevice());
+    if (!device) return Fail(path, "the plug-in's raster device could not be made");
+    device->set_error_handler(handler);
+    device->set_plotter_definition(definition.get());
+    std::printf("%s", plothost::DescribeDevice(static_cast<const RASTER_Driver&>(*device)).c_str());
   } catch (HT_Exception* error) {
     const std::unique_ptr<HT_Exception> owned(error);
     return Fail(path, plothost::DescribeHostError(*error));

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "driver/raster.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 
 namespace plothost {
@@ -11,5 +12,13 @@ namespace plothost {
 // capabilities in summary and, when `with_configuration`, the configuration
 // and the true device colours.
 std::string DescribeDefinition(HT_Plotter_Definition& definition, bool with_configuration);
+
+// What the raster device read from a definition: its colour system and
+// palette, the colour-change rules, the printer settings and adjustments.
+std::string DescribeDevice(const RASTER_Driver& device);
+
+// The folder the device loads its printer-output module from: the host
+// program's folder followed by "drv\".
+std::string DriverModuleFolder();
 
 }  // namespace plothost

@@ -9,8 +9,9 @@
 namespace plothost {
 
 const char kClassFactoryConstructor[] = "_ZN31HT_RASTER_Plotter_Class_FactoryC1Ev";
+const char kDeviceCreator[] = "HD_Create_Plotter_Device";
 const char* const kRequiredPluginExports[] = {"DllMain", "ModuleResources",
-                                              kClassFactoryConstructor, nullptr};
+                                              kClassFactoryConstructor, kDeviceCreator, nullptr};
 
 PluginLibrary PluginLibrary::Load(const std::string& unix_path, const std::u16string& language,
                                   std::string& error) {
@@ -49,6 +50,12 @@ HT_Plotter_Class_Factory* PluginLibrary::CreateClassFactory() const {
   if (memory == nullptr) return nullptr;
   construct(memory);
   return static_cast<HT_Plotter_Class_Factory*>(static_cast<HT_Std_Plotter_Class_Factory*>(memory));
+}
+
+HT_Plotter_Device_Data* PluginLibrary::CreateDevice() const {
+  using Creator = HT_Plotter_Device_Data* (*)();
+  const auto create = reinterpret_cast<Creator>(GetProcAddress(module_, kDeviceCreator));
+  return create != nullptr ? create() : nullptr;
 }
 
 PluginLibrary::PluginLibrary(PluginLibrary&& other) noexcept

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
+#include "platform/host/plotcfg/ht_plotter_device_data.h"
 #include "platform/windows/win_types.h"
 
 namespace plothost {
@@ -28,6 +29,9 @@ class PluginLibrary {
   // Constructs the plug-in's exported class factory, as the host does with
   // the class it exports; the caller deletes it before the library goes.
   HT_Plotter_Class_Factory* CreateClassFactory() const;
+  // Creates the plug-in's raster device; the caller deletes it before the
+  // library goes. Null when memory runs out.
+  HT_Plotter_Device_Data* CreateDevice() const;
 
  private:
   explicit PluginLibrary(HMODULE module) : module_(module) {}
@@ -38,5 +42,7 @@ class PluginLibrary {
 extern const char* const kRequiredPluginExports[];
 // The exported constructor of the plug-in's class factory.
 extern const char kClassFactoryConstructor[];
+// The exported creator of the plug-in's raster device.
+extern const char kDeviceCreator[];
 
 }  // namespace plothost

@@ -84,7 +84,7 @@ TEST(PlothostCommand, DescribesTheDefinitionOfEveryDeliverable) {
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const bool first_version = std::string(name).find("_32_10") != std::string::npos ||
                                std::string(name).find("13_32_11") != std::string::npos;
-    for (const std::string expected :
+    for (const std::string& expected :
          {std::string("family                TALVO KQ7D\n"),
           std::string("driver version        ") + (first_version ? "1.01" : "1.00"),
           std::string("help file             drv_talvo_kq7d_") + std::string(name).substr(11, 2),
@@ -105,6 +105,12 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
        "resolution          360 dpi, 256 Colors"},
       {"describe talvo_kq7d_sc_32_10 --config " TALVO_SOURCE_DIR "/examples/paper-tray.cfg", 0,
        "custom items (38)"},
+      {"describe talvo_kq7d_ge_32_10 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
+       "colour system       0 (8-bit palette)"},
+      {"describe talvo_kq7d_it14_32_11 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
+       "    paper thickness   1 / 1\n"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
+       "\\bin\\drv\\\n"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg", 1,
        "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unbalanced.cfg", 1,

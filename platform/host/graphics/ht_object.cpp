@@ -5,21 +5,19 @@
 
 namespace {
 std::atomic<int> fail_countdown{0};
+std::atomic<int> fail_count{0};
 std::atomic<bool> failed{false};
 std::atomic<long> live{0};
 
 bool ShouldFail() {
   int current = fail_countdown.load();
-  while (current > 0) {
-    if (fail_countdown.compare_exchange_weak(current, current - 1)) {
-      if (current == 1) {
-        failed = true;
-        return true;
-      }
-      return false;
-    }
+  while (current > 1) {
+    if (fail_countdown.compare_exchange_weak(current, current - 1)) return false;
   }
-  return false;
+  if (current != 1) return false;
+  if (--fail_count <= 0) fail_countdown = 0;
+  failed = true;
+  return true;
 }
 }  // namespace
 
@@ -42,9 +40,10 @@ void HT_Object::operator delete(void* memory) noexcept { HT_Free(memory); }
 
 HT_Object::~HT_Object() = default;
 
-void HT_Fail_Allocation(int nth) noexcept {
+void HT_Fail_Allocation(int nth, int count) noexcept {
   failed = false;
-  fail_countdown = nth > 0 ? nth : 0;
+  fail_count = count;
+  fail_countdown = nth > 0 && count > 0 ? nth : 0;
 }
 
 bool HT_Allocation_Failed() noexcept { return failed; }

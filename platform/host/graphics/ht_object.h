@@ -22,9 +22,9 @@ class HT_Object {
 void* HT_Allocate(std::size_t size) noexcept;
 void HT_Free(void* memory) noexcept;
 
-// Test hook: the nth allocation from now (1 = the next) fails, once;
-// 0 disarms it.
-void HT_Fail_Allocation(int nth) noexcept;
+// Test hook: from the nth allocation from now (1 = the next) on, `count`
+// allocations fail; 0 disarms it.
+void HT_Fail_Allocation(int nth, int count = 1) noexcept;
 // True when the armed failure has happened since it was armed.
 bool HT_Allocation_Failed() noexcept;
 // How many host allocations are alive, to show that nothing leaked.

@@ -1,12 +1,11 @@
 // Colours and palettes of the host's graphics.
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "platform/host/graphics/ht_counted.h"
 
 #pragma GCC visibility push(default)
+
+class HT_Color_Cube;
 
 // A 32-bit colour as the host keeps it in memory: blue, green, red, alpha.
 struct HT_RGBA {
@@ -22,7 +21,8 @@ struct HT_RGBA {
   friend bool operator==(const HT_RGBA&, const HT_RGBA&) = default;
 };
 
-// 256 colour entries. Copies share their entries until one of them writes.
+// 256 colour entries. Copies share their entries until one of them writes;
+// the copy made then comes from the host's allocator.
 class HT_Palette : public HT_Counted {
  public:
   static constexpr int kEntries = 256;
@@ -34,12 +34,23 @@ class HT_Palette : public HT_Counted {
 
   // Entries outside 0..255 read as transparent black and are not written.
   HT_RGBA get_entry(int index) const;
-  void set_entry(int index, const HT_RGBA& color);
+  // False, changing nothing, when the index is outside the palette or the
+  // palette's own copy of shared entries cannot be made.
+  bool set_entry(int index, const HT_RGBA& color);
+  // Writes every colour of a validated cube from its first index on; false,
+  // changing nothing, when the cube is not valid or does not fit, or the
+  // palette's own copy of shared entries cannot be made.
+  bool install(const HT_Color_Cube& cube);
   // True when this palette shares its entries with a copy.
-  bool is_shared() const { return entries_.use_count() > 1; }
+  bool is_shared() const;
 
  private:
-  std::shared_ptr<std::array<HT_RGBA, kEntries>> entries_;
+  struct Entries;
+  // Gives this palette entries of its own to write to.
+  bool own_entries();
+  void let_go();
+
+  Entries* entries_ = nullptr;
 };
 
 #pragma GCC visibility pop

@@ -74,6 +74,13 @@ HT_Plotter_IO_Capabilities* HT_Std_Plotter_Class_Factory::HD_Create_Plotter_IO_C
   return new HT_Plotter_IO_Capabilities();
 }
 
+HT_Plotter_IO* HT_Std_Plotter_Class_Factory::HD_Create_Plotter_IO(
+    HT_Smart_Pointer<HT_Error_Handler> handler) const {
+  HT_Plotter_IO* io = new HT_Plotter_IO(handler);
+  handler.release();
+  return io;
+}
+
 HT_Linetype_Capabilities* HT_Std_Plotter_Class_Factory::HD_Create_Linetype_Capabilities() const {
   return new HT_Linetype_Capabilities();
 }

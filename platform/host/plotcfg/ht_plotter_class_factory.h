@@ -11,6 +11,7 @@
 #include "platform/host/plotcfg/ht_meta_capabilities.h"
 #include "platform/host/plotcfg/ht_plotter_capabilities.h"
 #include "platform/host/plotcfg/ht_plotter_configuration.h"
+#include "platform/host/plotcfg/ht_plotter_io.h"
 #include "platform/host/plotcfg/ht_plotter_parts.h"
 #include "platform/host/plotcfg/ht_rescolormem.h"
 #include "platform/host/plotcfg/ht_shoebox.h"
@@ -40,6 +41,7 @@ class HT_Plotter_Class_Factory {
   virtual HT_InitTerm_Configuration* HD_Create_InitTerm_Configuration() const = 0;
   virtual HT_Plotter_IO_Configuration* HD_Create_Plotter_IO_Configuration() const = 0;
   virtual HT_Plotter_IO_Capabilities* HD_Create_Plotter_IO_Capabilities() const = 0;
+  virtual HT_Plotter_IO* HD_Create_Plotter_IO(HT_Smart_Pointer<HT_Error_Handler> handler) const = 0;
   virtual HT_Linetype_Capabilities* HD_Create_Linetype_Capabilities() const = 0;
   virtual HT_Media_Capabilities* HD_Create_Media_Capabilities() const = 0;
   virtual HT_Media_Configuration* HD_Create_Media_Configuration() const = 0;
@@ -85,6 +87,7 @@ class HT_Std_Plotter_Class_Factory : public HT_Plotter_Class_Factory, public HT_
   HT_InitTerm_Configuration* HD_Create_InitTerm_Configuration() const override;
   HT_Plotter_IO_Configuration* HD_Create_Plotter_IO_Configuration() const override;
   HT_Plotter_IO_Capabilities* HD_Create_Plotter_IO_Capabilities() const override;
+  HT_Plotter_IO* HD_Create_Plotter_IO(HT_Smart_Pointer<HT_Error_Handler> handler) const override;
   HT_Linetype_Capabilities* HD_Create_Linetype_Capabilities() const override;
   HT_Media_Capabilities* HD_Create_Media_Capabilities() const override;
   HT_Media_Configuration* HD_Create_Media_Configuration() const override;

@@ -1,0 +1,120 @@
+// The raster device the host creates for a plot: it reads the printer
+// settings from the custom configuration items, keeps the palette of its
+// colour system and sends the page to the plotter output.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host/graphics/ht_palette.h"
+#include "platform/host/graphics/ht_string.h"
+#include "platform/host/plotcfg/ht_plotter_device_data.h"
+#include "platform/host/plotcfg/ht_plotter_io.h"
+#include "platform/host/plotcfg/ht_shoebox.h"
+#include "platform/host/plotcfg/ht_smart_pointer.h"
+
+struct RGB_Triple {
+  unsigned char red = 0;
+  unsigned char green = 0;
+  unsigned char blue = 0;
+  friend bool operator==(const RGB_Triple&, const RGB_Triple&) = default;
+};
+
+// A printer adjustment at 360 dpi ([0]) and 720 dpi ([1]).
+using Resolution_Pair = int[2];
+
+class RASTER_Driver : public HT_Plotter_Device_Data {
+ public:
+  RASTER_Driver();
+  ~RASTER_Driver() override;
+
+  int get_default_zero() override;
+  HT_Renderer_Options& current_renderer_options() override;
+  const HT_Renderer_Options& current_renderer_options() const override;
+  HT_Device_Options* current_options() override;
+  void update(void* what) override;
+  void empty_notification() override;
+  void set_plotter_definition(HT_Plotter_Definition* definition) override;
+  void set_error_handler(HT_Smart_Pointer<HT_Error_Handler> handler) override;
+  HT_Plotter_Definition* get_plotter_definition() override;
+
+  virtual void spd_initialize_palette();
+  // 1 when the abort object reports the plot cancelled, else 0.
+  virtual int query_abort();
+  virtual void mark_page_drawn(RASTER_Driver* device);
+  // 1 for the call that found a short write, else 0.
+  virtual int write_to_plotter_io(const void* bytes, int count);
+
+  // The private plotter definition that set_plotter_definition built.
+  HT_Plotter_Definition* private_definition() const { return m_plotter_definition; }
+
+  HT_Smart_Pointer<HT_Plotter_IO> m_plotter_io;
+  HT_Abort* m_abort_object = nullptr;
+  int m_image_serial = 1;
+  HT_String m_ie_file_type;
+  HT_String m_ie_compression;
+  HT_String m_ie_module_name;
+  bool m_media_in_mm = false;
+  int m_dpi = 0;
+  std::uint32_t m_back_color = 0;  // 0xAABBGGRR
+  int m_model_params[3] = {3, 3, 3};
+  int m_color_system = 0;
+  HT_Palette m_palette;
+  float m_area_left = 0;
+  float m_area_right = 0;
+  float m_area_bottom = 0;
+  float m_area_top = 0;
+  int m_width = 0;
+  int m_height = 0;
+  int m_origin_x = 0;
+  int m_origin_y = 0;
+  int m_printable_width = 0;
+  bool m_output_failed = false;
+  int m_color_output = 0;
+  int m_copies = 0;
+  int m_color_correct_mode = 0;
+  int m_paper_kind_mk = 0;
+  int m_paper_kind_pk = 0;
+  int m_cartridge_option = 0;
+  int m_color8_mode = 0;
+  int m_device_id = 0;
+  int m_paper_source = 0;
+  int m_media_index = 0;
+  int m_job_row = 0;
+  int m_gamma_mode = 0;
+  int m_both_side_process = 0;
+  int m_vacuum_index = 0;
+  int m_feed_offset = 0;
+  int m_path_delay_time = 0;
+  int m_paper_thick = 1;
+  int m_cut_adjust_mode = 0;
+  int m_ink_density = 0;
+  int m_platen_gap_mode = 0;
+  int m_eject_roller_mode = 0;
+  Resolution_Pair m_gamma_mode_res = {0, 0};
+  Resolution_Pair m_both_side_process_res = {0, 0};
+  Resolution_Pair m_vacuum_index_res = {0, 0};
+  Resolution_Pair m_feed_offset_res = {0, 0};
+  Resolution_Pair m_path_delay_time_res = {0, 0};
+  Resolution_Pair m_paper_thick_res = {1, 1};
+  Resolution_Pair m_cut_adjust_mode_res = {0, 0};
+  Resolution_Pair m_ink_density_res = {0, 0};
+  Resolution_Pair m_platen_gap_mode_res = {0, 0};
+  Resolution_Pair m_eject_roller_mode_res = {0, 0};
+  int m_change_color = 0;
+  int m_draw_to_black = 0;
+  int m_convert_color[3] = {0, 0, 0};
+  RGB_Triple m_compare_rgb[3];
+  RGB_Triple m_swap_rgb[3];
+  int m_compare_index[3] = {-1, -1, -1};
+  int m_swap_index[3] = {-1, -1, -1};
+  int m_black_index = 0;
+
+ private:
+  void read_custom_items();
+};
+
+// The driver-module folder for a host program at `program_path`: its drive
+// and folder followed by "drv\". False when the path cannot be split.
+bool DriverModuleFolderOf(const WCHAR* program_path, WCHAR* folder, std::size_t size);
+
+extern "C" __attribute__((visibility("default"))) HT_Plotter_Device_Data* HD_Create_Plotter_Device();

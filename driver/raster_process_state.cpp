@@ -1,0 +1,7 @@
+#include "driver/raster_process_state.h"
+
+WCHAR g_driver_module_folder[kDriverModuleFolderSize] = {};
+
+int g_color_table[256][3] = {};
+
+RASTER_Driver* g_page_drawn_device = nullptr;

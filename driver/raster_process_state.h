@@ -1,0 +1,19 @@
+// What every device of the process shares: one page in output and one device
+// in configuration at a time.
+#pragma once
+
+#include "platform/windows/win_types.h"
+
+class RASTER_Driver;
+
+// The folder of the printer-output module and its companions: the host
+// program's drive and folder followed by "drv\" (2 + 255 + 4 characters).
+inline constexpr int kDriverModuleFolderSize = 2 + 255 + 4 + 1;
+extern WCHAR g_driver_module_folder[kDriverModuleFolderSize];
+
+// The device palette as {red, green, blue}, for turning 8-bit raster indices
+// into colours.
+extern int g_color_table[256][3];
+
+// The device that drew on the current page; null when nothing was drawn.
+extern RASTER_Driver* g_page_drawn_device;

@@ -1,0 +1,50 @@
+// The drawing actions the device installs in the host renderer's action
+// table. Each takes the device first; the host calls it by action index.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host/graphics/ht_geometry.h"
+#include "platform/host/graphics/ht_renderer_data.h"
+#include "platform/host/graphics/ht_renderer_options.h"
+
+class RASTER_Driver;
+class HT_Rendition;
+class HT_Shared_Image;
+
+// Host action indexes.
+inline constexpr int kActionFillPolytriangle = 13;
+inline constexpr int kActionDrawDciDot = 87;
+inline constexpr int kActionDrawDciImageFloat = 89;
+inline constexpr int kActionDrawDciImage = 91;
+inline constexpr int kActionDrawRgb32Image = 97;
+inline constexpr int kActionDrawIndex8Image = 101;
+inline constexpr int kActionDrawBitonalImage = 105;
+inline constexpr int kActionClearDrawingBuffer = 114;
+
+void raster_plotter_fill_polytriangle(RASTER_Driver* device, HT_Rendition* rendition, int count,
+                                      const HT_DCI_Point* points);
+void raster_plotter_draw_dci_dot(RASTER_Driver* device, HT_Rendition* rendition,
+                                 const HT_DCI_Point* point, const std::uint32_t* color);
+void raster_plotter_clear_drawing_buffer(RASTER_Driver* device);
+void raster_plotter_draw_dci_image(RASTER_Driver* device, HT_Rendition* rendition,
+                                   const HT_DCI_Point* point, const HT_Shared_Image* image);
+void raster_plotter_draw_dci_image_float(RASTER_Driver* device, HT_Rendition* rendition,
+                                         const HT_DCI_Float_Point* point,
+                                         const HT_Shared_Image* image);
+void raster_plotter_draw_index8_image(RASTER_Driver* device, HT_Rendition* rendition,
+                                      const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
+                                      int row_bytes, const void* rows);
+void raster_plotter_draw_rgb32_image(RASTER_Driver* device, HT_Rendition* rendition,
+                                     const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
+                                     int row_bytes, const void* rows);
+void raster_plotter_draw_bitonal_image(RASTER_Driver* device, HT_Rendition* rendition,
+                                       const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
+                                       int row_bytes, const void* rows,
+                                       const HT_Bitonal_Format* format);
+
+// An action as the host's action table holds it.
+template <class Function>
+HT_Action_Function AsAction(Function* function) {
+  return reinterpret_cast<HT_Action_Function>(function);
+}

@@ -1,0 +1,94 @@
+// The host's renderer and device bases: a renderer draws a picture by calling
+// the functions installed in its action table; a device is a renderer with
+// device options.
+#pragma once
+
+#include <array>
+
+#include "platform/host/graphics/ht_counted.h"
+#include "platform/host/graphics/ht_renderer_options.h"
+
+#pragma GCC visibility push(default)
+
+// A function the renderer calls for one action. Each action index has its own
+// signature; the renderer casts the entry back to it.
+using HT_Action_Function = void (*)();
+
+struct HT_Action_Entry {
+  void* object = nullptr;  // handed to the function as its first argument
+  HT_Action_Function function = nullptr;
+  int reserved = 0;
+  int enabled = 0;
+};
+
+// What the host hands a device for each picture (page).
+struct HT_Document_Info {
+  const char16_t* document_name = nullptr;
+  int page_number = 0;
+};
+
+// Options a device keeps beyond the renderer's.
+struct HT_Device_Options {
+  bool optimized = false;
+};
+
+class HT_Renderer_Data : public HT_Counted {
+ public:
+  static constexpr int kActionCount = 128;
+
+  HT_Renderer_Data();
+  ~HT_Renderer_Data() override;
+
+  virtual int get_default_zero();
+  virtual HT_Renderer_Options& current_renderer_options();
+  virtual const HT_Renderer_Options& current_renderer_options() const;
+  virtual void optimize_current_options();
+  virtual void optimize_current_renderer_options();
+  // The device options; a renderer that is no device has none.
+  virtual HT_Device_Options* current_options();
+  virtual int establish_configuration();
+  // The host reaches each stage of a device through these.
+  virtual int establish_all();
+  virtual void begin_picture(HT_Document_Info* info);
+  virtual void begin_picture_all(HT_Document_Info* info);
+  virtual void end_picture();
+  virtual void end_picture_all();
+  virtual void update(void* what);
+  virtual void update_all();
+  virtual void empty_notification();
+
+  // Installs the host's standard actions (true) or leaves the table empty.
+  // This host has no standard drawing of its own yet: both leave every
+  // entry empty.
+  void set_standard_actions(bool install);
+  HT_Action_Entry& action(int index);
+  const HT_Action_Entry& action(int index) const;
+  // Installs {object, function, 0, enabled} at `index`.
+  void install_action(int index, void* object, HT_Action_Function function);
+
+  // The second renderer options, which the configuration and the palette
+  // set-up adjust.
+  HT_Renderer_Options& configured_renderer_options() { return configured_options_; }
+
+ protected:
+  HT_Renderer_Options renderer_options_;
+  HT_Renderer_Options configured_options_;
+
+ private:
+  std::array<HT_Action_Entry, kActionCount> actions_{};
+  HT_Action_Entry discarded_{};
+};
+
+class HT_Device_Data : public HT_Renderer_Data {
+ public:
+  HT_Device_Data();
+  ~HT_Device_Data() override;
+
+  void optimize_current_options() override;
+  HT_Device_Options* current_options() override;
+
+ protected:
+  HT_Device_Options device_options_;
+};
+
+#pragma GCC visibility pop

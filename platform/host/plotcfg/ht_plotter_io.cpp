@@ -1,0 +1,47 @@
+#include "platform/host/plotcfg/ht_plotter_io.h"
+
+#include <utility>
+
+#include "platform/host/plotcfg/ht_plotter_definition.h"
+#include "platform/windows/win_files.h"
+
+HT_Plotter_IO::HT_Plotter_IO(HT_Smart_Pointer<HT_Error_Handler> handler)
+    : handler_(std::move(handler)) {}
+
+HT_Plotter_IO::~HT_Plotter_IO() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void HT_Plotter_IO::set_plotter_definition(const HT_Plotter_Definition* definition) {
+  output_name_ = HT_String();
+  const auto shoebox = definition != nullptr ? definition->get_shoebox() : nullptr;
+  const auto cad = shoebox ? shoebox->get_cad_shoebox() : nullptr;
+  if (cad) output_name_ = cad->get_output_name();
+}
+
+bool HT_Plotter_IO::set_document_info(const HT_Document_Info* info) {
+  if (info == nullptr) return false;
+  document_name_ = HT_String(info->document_name);
+  return true;
+}
+
+bool HT_Plotter_IO::start() {
+  if (file_ != nullptr || output_name_.empty()) return false;
+  output_path_ = output_name_;
+  const char16_t last = output_name_.str().back();
+  if (last == u'\\' || last == u'/') output_path_ += u"port.prn";
+  file_ = _wfopen(output_path_.c_str(), u"wb");
+  return file_ != nullptr;
+}
+
+int HT_Plotter_IO::write(const void* bytes, int count) {
+  if (file_ == nullptr || bytes == nullptr || count <= 0) return 0;
+  return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(count), file_));
+}
+
+bool HT_Plotter_IO::end() {
+  if (file_ == nullptr) return false;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  return closed;
+}

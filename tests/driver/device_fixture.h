@@ -1,0 +1,102 @@
+// A started plug-in, a host plotter definition built as the host builds it
+// (class factory, DRC file, a selected resolution and colour entry), and a
+// device to hand it to.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "definition/raster_plotter_class_factory.h"
+#include "driver/raster.h"
+#include "platform/host/plotcfg/ht_exception.h"
+#include "platform/host/plotcfg/ht_plotter_definition.h"
+#include "tests/definition/definition_fixture.h"
+
+namespace testing_support {
+
+class DeviceTest : public DefinitionTest {
+ protected:
+  void SetUp() override {
+    DefinitionTest::SetUp();
+    if (HasFatalFailure()) return;
+    host.reset(factory.HD_Create_Plotter_Definition(handler));
+    const std::unique_ptr<HT_Caps_Loader> loader(factory.HD_Create_Caps_Loader(handler));
+    ASSERT_TRUE(loader->Load(host, HT_Caps_Loader::REPLACE_ALL));
+    Select(u"360 dpi, 256 Colors");
+    device.reset(static_cast<RASTER_Driver*>(HD_Create_Plotter_Device()));
+    ASSERT_TRUE(device);
+  }
+
+  void TearDown() override {
+    device.reset();
+    host.reset();
+  }
+
+  // Selects the host's resolution and colour entry of that name.
+  void Select(const char16_t* name) {
+    const auto entries = host->get_plotter_capabilities()->get_res_color_mem_capabilities();
+    const int index = entries->find(name);
+    ASSERT_GE(index, 0);
+    host->get_plotter_configuration()->get_res_color_mem_configuration()->select(
+        index, entries->get_entry(index).get());
+  }
+
+  void SetLong(const char16_t* name, long value) {
+    const HT_Long_Custom_Data data(value);
+    const HT_Custom_Config_Item item(name, &data);
+    host->get_plotter_configuration()->get_custom_configuration()->add(&item);
+  }
+
+  void SetBoolean(const char16_t* name, int value) {
+    const HT_Boolean_Custom_Data data(value);
+    const HT_Custom_Config_Item item(name, &data);
+    host->get_plotter_configuration()->get_custom_configuration()->add(&item);
+  }
+
+  void ClearItems() {
+    const HT_Custom_Configurations none;
+    host->get_plotter_configuration()->set_custom_configuration(&none);
+  }
+
+  // Hands the device the error handler and the host's definition.
+  void Configure() {
+    device->set_error_handler(handler);
+    device->set_plotter_definition(host.get());
+  }
+
+  HT_RASTER_Plotter_Class_Factory factory;
+  HT_Smart_Pointer<HT_Plotter_Definition> host;
+  std::unique_ptr<RASTER_Driver> device;
+};
+
+// A plotter output that takes at most `capacity` bytes a write.
+class ShortOutput : public HT_Plotter_IO {
+ public:
+  explicit ShortOutput(int capacity) : HT_Plotter_IO(nullptr), capacity_(capacity) {}
+  int write(const void*, int count) override {
+    ++writes;
+    return count < capacity_ ? count : capacity_;
+  }
+  int writes = 0;
+
+ private:
+  int capacity_;
+};
+
+// An abort object that records what it is asked.
+class RecordingAbort : public HT_Abort {
+ public:
+  int check(int request) override {
+    requests.push_back(request);
+    return request == HT_ABORT_CANCEL ? 0 : cancelled;
+  }
+  std::vector<int> requests;
+  int cancelled = 0;
+};
+
+// The place the plug-in gives a source file in this build.
+inline std::u16string FileWhere(const char16_t* file) {
+  return (kHostInterface == 10 ? std::u16string(u".\\") : std::u16string()) + file;
+}
+
+}  // namespace testing_support
