@@ -13,7 +13,9 @@ CMfcdll1App theApp;
 
 namespace {
 
-bool IsPathSeparator(WCHAR c) { return c == u'\\' || c == u'/'; }
+bool IsPathSeparator(WCHAR c) {
+  return c == u'\\' || c == u'/';
+}
 
 // One attempt at the language resource module; a path that does not fit
 // counts as a failed attempt.
@@ -79,7 +81,8 @@ HMODULE CMfcdll1App::LoadResourceModule() const {
 BOOL CMfcdll1App::InitInstance() {
   m_resource_instance = LoadResourceModule();
   if (m_resource_instance != nullptr) return TRUE;
-  const std::u16string message = std::u16string(u"DLL not found: ") + kBuildIdentity.resource_module_name;
+  const std::u16string message =
+      std::u16string(u"DLL not found: ") + kBuildIdentity.resource_module_name;
   AfxMessageBox(message.c_str(), MB_OK);
   return FALSE;
 }
@@ -91,4 +94,6 @@ int CMfcdll1App::ExitInstance() {
   return 1;
 }
 
-HINSTANCE get_resource_instance() { return theApp.resource_instance(); }
+HINSTANCE get_resource_instance() {
+  return theApp.resource_instance();
+}

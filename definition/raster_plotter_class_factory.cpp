@@ -1,9 +1,9 @@
 #include "definition/raster_plotter_class_factory.h"
 
 #include "definition/raster_drc_caps_loader.h"
-#include "definition/rasterpldef.h"
 #include "definition/rasterplcaps.h"
 #include "definition/rasterplcfg.h"
+#include "definition/rasterpldef.h"
 
 HT_RASTER_Plotter_Class_Factory::HT_RASTER_Plotter_Class_Factory() = default;
 

@@ -111,7 +111,8 @@ void HT_RASTER_Plotter_Definition::initMetaCaps() {
   model->set_os_version(os_text);
 
   HT_String locale;
-  if (!getDriverLocale(path.c_str(), locale)) FailMeta(kMessageDriverInitialization, u"driverlocale");
+  if (!getDriverLocale(path.c_str(), locale))
+    FailMeta(kMessageDriverInitialization, u"driverlocale");
   model->set_locale(locale);
   model->set_value(2, 1);
   model->set_value(3, 0);
@@ -204,7 +205,8 @@ void HT_RASTER_Plotter_Definition::initShoebox() {
 bool HT_RASTER_Plotter_Definition::getDriverPathName(HT_String& path) {
   path = HT_String();
   const HMODULE module = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
-  if (module == nullptr) RaiseErrorInFile(kMessageMemoryAllocation, kRasterPlDefSource, u"procmodule");
+  if (module == nullptr)
+    RaiseErrorInFile(kMessageMemoryAllocation, kRasterPlDefSource, u"procmodule");
   for (DWORD size = 64; size <= kLongestModulePath; size *= 2) {
     HostBuffer buffer(static_cast<WCHAR*>(HT_Allocate(size * sizeof(WCHAR))));
     if (!buffer) RaiseErrorInFile(kMessageMemoryAllocation, kRasterPlDefSource, u"buffer");
@@ -238,7 +240,9 @@ bool HT_RASTER_Plotter_Definition::getDriverLocale(const WCHAR* path, HT_String&
   return true;
 }
 
-bool HT_RASTER_Plotter_Definition::Custom_Config_UI_Available() { return true; }
+bool HT_RASTER_Plotter_Definition::Custom_Config_UI_Available() {
+  return true;
+}
 
 bool HT_RASTER_Plotter_Definition::get_driver_hints_helpfile(HT_String& help_file,
                                                              HT_String& topic) {
@@ -252,12 +256,10 @@ bool HT_RASTER_Plotter_Definition::get_true_device_colors(
   bool filled = false;
   const auto capabilities = get_plotter_capabilities();
   const auto configuration = get_plotter_configuration();
-  const auto available =
-      capabilities ? capabilities->get_res_color_mem_capabilities() : nullptr;
-  const auto selected =
-      configuration ? configuration->get_res_color_mem_configuration() : nullptr;
-  const auto entry = available && selected ? available->get_entry(selected->get_selected_index())
-                                           : nullptr;
+  const auto available = capabilities ? capabilities->get_res_color_mem_capabilities() : nullptr;
+  const auto selected = configuration ? configuration->get_res_color_mem_configuration() : nullptr;
+  const auto entry =
+      available && selected ? available->get_entry(selected->get_selected_index()) : nullptr;
   if (palette && entry && entry->get_color_system() == 2) {
     palette->set_entry(0, HT_RGBA::FromRGB(0, 0, 0, 255));
     filled = true;

@@ -85,7 +85,9 @@ RGB_Triple ColorOf(long value) {
 }
 
 // The replacement colour white (0xFFFFFF) is held as black.
-RGB_Triple SwapColorOf(long value) { return value == 0xFFFFFF ? RGB_Triple{} : ColorOf(value); }
+RGB_Triple SwapColorOf(long value) {
+  return value == 0xFFFFFF ? RGB_Triple{} : ColorOf(value);
+}
 
 }  // namespace
 
@@ -103,8 +105,8 @@ void RASTER_Driver::set_plotter_definition(HT_Plotter_Definition* host_definitio
   const auto configuration =
       host_definition ? host_definition->get_plotter_configuration() : nullptr;
   std::unique_ptr<HT_Meta_Capabilities> meta_copy(meta ? meta->clone() : nullptr);
-  std::unique_ptr<HT_Plotter_Capabilities> capabilities_copy(
-      capabilities ? capabilities->clone() : nullptr);
+  std::unique_ptr<HT_Plotter_Capabilities> capabilities_copy(capabilities ? capabilities->clone()
+                                                                          : nullptr);
   std::unique_ptr<HT_Plotter_Configuration> configuration_copy(
       configuration ? configuration->clone() : nullptr);
   if (!meta_copy || !capabilities_copy || !configuration_copy) {

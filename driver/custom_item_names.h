@@ -21,8 +21,8 @@ inline constexpr const WCHAR* kItemDrawToBlack = u"RASTER_Draw2Black";
 inline constexpr const WCHAR* kItemConvertColor[3] = {
     u"RASTER_ConvertColor1", u"RASTER_ConvertColor2", u"RASTER_ConvertColor3"};
 inline constexpr const WCHAR* kItemCompareColor[3] = {u"RASTER_RGB_Compare1_IndexColor",
-                                                       u"RASTER_RGB_Compare2_IndexColor",
-                                                       u"RASTER_RGB_Compare3_IndexColor"};
+                                                      u"RASTER_RGB_Compare2_IndexColor",
+                                                      u"RASTER_RGB_Compare3_IndexColor"};
 inline constexpr const WCHAR* kItemSwapColor[3] = {
     u"RASTER_RGB_Swap1_IndexColor", u"RASTER_RGB_Swap2_IndexColor", u"RASTER_RGB_Swap3_IndexColor"};
 inline constexpr const WCHAR* kItemDeviceId = u"Device_ID";

@@ -34,15 +34,21 @@ RASTER_Driver::~RASTER_Driver() {
   m_plotter_definition = nullptr;
 }
 
-int RASTER_Driver::get_default_zero() { return 0; }
+int RASTER_Driver::get_default_zero() {
+  return 0;
+}
 
-HT_Renderer_Options& RASTER_Driver::current_renderer_options() { return renderer_options_; }
+HT_Renderer_Options& RASTER_Driver::current_renderer_options() {
+  return renderer_options_;
+}
 
 const HT_Renderer_Options& RASTER_Driver::current_renderer_options() const {
   return renderer_options_;
 }
 
-HT_Device_Options* RASTER_Driver::current_options() { return &device_options_; }
+HT_Device_Options* RASTER_Driver::current_options() {
+  return &device_options_;
+}
 
 void RASTER_Driver::update(void*) {}
 
@@ -70,7 +76,9 @@ int RASTER_Driver::query_abort() {
   return m_abort_object != nullptr && m_abort_object->check(HT_ABORT_QUERY) != 0 ? 1 : 0;
 }
 
-void RASTER_Driver::mark_page_drawn(RASTER_Driver* device) { g_page_drawn_device = device; }
+void RASTER_Driver::mark_page_drawn(RASTER_Driver* device) {
+  g_page_drawn_device = device;
+}
 
 int RASTER_Driver::write_to_plotter_io(const void* bytes, int count) {
   if (m_output_failed) return 0;
@@ -94,4 +102,6 @@ bool DriverModuleFolderOf(const WCHAR* program_path, WCHAR* folder, std::size_t 
          wcscat_s(folder, size, u"drv\\") == 0;
 }
 
-HT_Plotter_Device_Data* HD_Create_Plotter_Device() { return new RASTER_Driver(); }
+HT_Plotter_Device_Data* HD_Create_Plotter_Device() {
+  return new RASTER_Driver();
+}

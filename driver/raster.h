@@ -117,4 +117,5 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
 // and folder followed by "drv\". False when the path cannot be split.
 bool DriverModuleFolderOf(const WCHAR* program_path, WCHAR* folder, std::size_t size);
 
-extern "C" __attribute__((visibility("default"))) HT_Plotter_Device_Data* HD_Create_Plotter_Device();
+extern "C" __attribute__((visibility("default"))) HT_Plotter_Device_Data*
+HD_Create_Plotter_Device();

@@ -15,7 +15,9 @@ void raster_plotter_draw_dci_dot(RASTER_Driver* device, HT_Rendition*, const HT_
   device->mark_page_drawn(device);
 }
 
-void raster_plotter_clear_drawing_buffer(RASTER_Driver* device) { device->mark_page_drawn(device); }
+void raster_plotter_clear_drawing_buffer(RASTER_Driver* device) {
+  device->mark_page_drawn(device);
+}
 
 void raster_plotter_draw_dci_image(RASTER_Driver* device, HT_Rendition*, const HT_DCI_Point*,
                                    const HT_Shared_Image*) {

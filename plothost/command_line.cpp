@@ -1,5 +1,7 @@
 #include "plothost/command_line.h"
 
+#include <cstdio>
+
 namespace plothost {
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
@@ -44,6 +46,13 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     return false;
   }
   return true;
+}
+
+bool ParseProgramArguments(int argc, char** argv, CommandLine& line) {
+  std::string error;
+  if (ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) return true;
+  std::fprintf(stderr, "plothost: %s\n%s", error.c_str(), kUsage);
+  return false;
 }
 
 }  // namespace plothost

@@ -28,4 +28,8 @@ inline constexpr const char kUsage[] =
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error);
 
+// Parses a program's arguments; when they do not fit, prints why with the
+// usage and answers false.
+bool ParseProgramArguments(int argc, char** argv, CommandLine& line);
+
 }  // namespace plothost

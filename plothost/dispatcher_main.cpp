@@ -12,16 +12,13 @@
 
 int main(int argc, char** argv) {
   plothost::CommandLine line;
-  std::string error;
-  if (!plothost::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
-    std::fprintf(stderr, "plothost: %s\n%s", error.c_str(), plothost::kUsage);
-    return 2;
-  }
+  if (!plothost::ParseProgramArguments(argc, argv, line)) return 2;
   const std::string path = plothost::FindPlugin(line.plugin);
   if (path.empty()) {
     std::fprintf(stderr, "plothost: %s: no such plug-in\n", line.plugin.c_str());
     return 1;
   }
+  std::string error;
   const std::string variant = plothost::HostVariantOf(path, error);
   if (variant.empty()) {
     std::fprintf(stderr, "plothost: %s: %s\n", path.c_str(), error.c_str());

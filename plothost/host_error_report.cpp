@@ -17,12 +17,14 @@ std::string DescribeHostError(const HT_Exception& error) {
   } else {
     message = HT_Host_Message(error.message_id());
   }
-  std::string report = "error " + std::to_string(error.message_id()) + ": " +
-                       (message.empty() ? std::string("(no message text)") : Utf8FromUtf16(message));
+  std::string report =
+      "error " + std::to_string(error.message_id()) + ": " +
+      (message.empty() ? std::string("(no message text)") : Utf8FromUtf16(message));
   report += "\n  where: " + Utf8FromUtf16(error.where().str());
   report += "\n  what: " + Utf8FromUtf16(error.what().str());
   if (!error.revision().empty()) report += "\n  revision: " + Utf8FromUtf16(error.revision().str());
-  for (const HT_String& name : error.trace()) report += "\n  passed through: " + Utf8FromUtf16(name.str());
+  for (const HT_String& name : error.trace())
+    report += "\n  passed through: " + Utf8FromUtf16(name.str());
   return report;
 }
 

@@ -82,10 +82,6 @@ int Run(const plothost::CommandLine& line) {
 
 int main(int argc, char** argv) {
   plothost::CommandLine line;
-  std::string error;
-  if (!plothost::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
-    std::fprintf(stderr, "plothost: %s\n%s", error.c_str(), plothost::kUsage);
-    return 2;
-  }
+  if (!plothost::ParseProgramArguments(argc, argv, line)) return 2;
   return Run(line);
 }

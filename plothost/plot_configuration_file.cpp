@@ -12,7 +12,8 @@ namespace {
 constexpr const char16_t* kWhere = u"LoadPlotConfiguration";
 
 // "long 5", "boolean 1", "double 0.5" or "string text".
-std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader, const PM_Node::Entry& entry) {
+std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader,
+                                          const PM_Node::Entry& entry) {
   const std::string text = Utf8FromUtf16(entry.value);
   const std::size_t blank = text.find(' ');
   const std::string kind = text.substr(0, blank);
@@ -29,8 +30,10 @@ std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader, const P
     if (value.empty() || *end != 0) reader.fail(entry.line, "bad number in " + text);
     return std::make_unique<HT_Double_Custom_Data>(number);
   }
-  if (kind == "string") return std::make_unique<HT_String_Custom_Data>(HT_String(Utf16FromUtf8(value)));
-  reader.fail(entry.line, "an item reads like 'long 5', 'boolean 1', 'double 0.5' or 'string text'");
+  if (kind == "string")
+    return std::make_unique<HT_String_Custom_Data>(HT_String(Utf16FromUtf8(value)));
+  reader.fail(entry.line,
+              "an item reads like 'long 5', 'boolean 1', 'double 0.5' or 'string text'");
 }
 
 }  // namespace
@@ -64,8 +67,9 @@ void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& 
   const std::u16string resolution = reader.required_text(*settings, u"resolution");
   const int index = entries->find(resolution.c_str());
   if (index < 0) {
-    reader.fail(PM_Value_Reader::line_of(*settings, u"resolution"),
-                "the plotter offers no resolution and colour entry '" + Utf8FromUtf16(resolution) + "'");
+    reader.fail(
+        PM_Value_Reader::line_of(*settings, u"resolution"),
+        "the plotter offers no resolution and colour entry '" + Utf8FromUtf16(resolution) + "'");
   }
   selection->select(index, entries->get_entry(index).get());
   io->set_port(HT_String(reader.text(*settings, u"output")));

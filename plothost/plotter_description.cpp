@@ -12,7 +12,9 @@
 namespace plothost {
 namespace {
 
-std::string Text(const HT_String& text) { return Utf8FromUtf16(text.str()); }
+std::string Text(const HT_String& text) {
+  return Utf8FromUtf16(text.str());
+}
 
 std::string Number(double value) {
   char text[32];
@@ -92,7 +94,8 @@ void DescribeCapabilities(std::string& out, const HT_Plotter_Capabilities& caps)
              "\n";
     }
   }
-  if (const auto io = caps.get_io_capabilities()) Line(out, "io features", Features(io->features()));
+  if (const auto io = caps.get_io_capabilities())
+    Line(out, "io features", Features(io->features()));
 }
 
 void DescribeConfiguration(std::string& out, HT_Plotter_Definition& definition) {
@@ -103,15 +106,17 @@ void DescribeConfiguration(std::string& out, HT_Plotter_Definition& definition) 
     const HT_Printable_Area& area = media->get_printable_area();
     Line(out, "  media", Text(media->get_media_name()));
     Line(out, "  paper source", Text(media->get_source_name()));
-    Line(out, "  printable area", Number(area.x_min) + ", " + Number(area.x_max) + ", " +
-                                      Number(area.y_min) + ", " + Number(area.y_max));
+    Line(out, "  printable area",
+         Number(area.x_min) + ", " + Number(area.x_max) + ", " + Number(area.y_min) + ", " +
+             Number(area.y_max));
     Line(out, "  copies", std::to_string(media->get_copies()));
   }
   if (const auto selection = configuration->get_res_color_mem_configuration()) {
     const auto current = selection->get_current();
     Line(out, "  resolution", current ? Text(current->get_name()) : "(none selected)");
   }
-  if (const auto io = configuration->get_io_configuration()) Line(out, "  output", Text(io->get_port()));
+  if (const auto io = configuration->get_io_configuration())
+    Line(out, "  output", Text(io->get_port()));
   if (const auto custom = configuration->get_custom_configuration()) {
     out += "  custom items (" + std::to_string(custom->items().size()) + ")\n";
     for (const auto& item : custom->items()) {
@@ -160,17 +165,18 @@ std::string DescribeDevice(const RASTER_Driver& device) {
   static const char* const kSystems[] = {"8-bit palette", "RGB", "1 bit a pixel"};
   std::string out = "device\n";
   const int system = device.m_color_system;
-  Line(out, "  colour system", std::to_string(system) + " (" +
-                                   (system >= 0 && system <= 2 ? kSystems[system] : "unknown") +
-                                   ")");
+  Line(out, "  colour system",
+       std::to_string(system) + " (" + (system >= 0 && system <= 2 ? kSystems[system] : "unknown") +
+           ")");
   Line(out, "  back colour", Hex(device.m_back_color));
   const HT_RGBA entry0 = device.m_palette.get_entry(0);
-  Line(out, "  palette entry 0", std::to_string(entry0.r) + "," + std::to_string(entry0.g) + "," +
-                                     std::to_string(entry0.b) + " alpha " +
-                                     std::to_string(entry0.a));
+  Line(out, "  palette entry 0",
+       std::to_string(entry0.r) + "," + std::to_string(entry0.g) + "," + std::to_string(entry0.b) +
+           " alpha " + std::to_string(entry0.a));
   Line(out, "  colour change", ColorChange(device));
-  Line(out, "  image engine", Text(device.m_ie_file_type) + ", " + Text(device.m_ie_compression) +
-                                  ", " + Text(device.m_ie_module_name));
+  Line(out, "  image engine",
+       Text(device.m_ie_file_type) + ", " + Text(device.m_ie_compression) + ", " +
+           Text(device.m_ie_module_name));
   Line(out, "  settings",
        "cartridge " + std::to_string(device.m_cartridge_option) + ", eight colours " +
            std::to_string(device.m_color8_mode) + ", paper kind " +

@@ -81,7 +81,8 @@ std::string HostVariantOf(const std::string& plugin_file, std::string& error) {
     error = "cannot be read";
     return {};
   }
-  const std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<char> file((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
   std::vector<std::string> needed;
   if (!NeededLibraries(file, needed)) {
     error = "not a plug-in: not a loadable module";

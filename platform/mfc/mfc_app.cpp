@@ -9,9 +9,13 @@ void SetConstructedApp(CWinApp* app);
 void ForgetConstructedApp(CWinApp* app);
 }  // namespace afx_internal
 
-BOOL CWinThread::InitInstance() { return FALSE; }
+BOOL CWinThread::InitInstance() {
+  return FALSE;
+}
 
-int CWinThread::ExitInstance() { return 0; }
+int CWinThread::ExitInstance() {
+  return 0;
+}
 
 CWinApp::CWinApp(LPCTSTR app_name) {
   if (app_name != nullptr) {
@@ -21,11 +25,17 @@ CWinApp::CWinApp(LPCTSTR app_name) {
   afx_internal::SetConstructedApp(this);
 }
 
-CWinApp::~CWinApp() { afx_internal::ForgetConstructedApp(this); }
+CWinApp::~CWinApp() {
+  afx_internal::ForgetConstructedApp(this);
+}
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+  return TRUE;
+}
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+  return 0;
+}
 
 void CWinApp::SetCurrentHandles() {
   if (m_pszAppName != nullptr && !named_by_module_) return;
@@ -40,11 +50,17 @@ void CWinApp::SetCurrentHandles() {
   named_by_module_ = true;
 }
 
-CWinApp* AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
+CWinApp* AfxGetApp() {
+  return AfxGetModuleState()->m_pCurrentWinApp;
+}
 
-HINSTANCE AfxGetInstanceHandle() { return AfxGetModuleState()->m_hCurrentInstanceHandle; }
+HINSTANCE AfxGetInstanceHandle() {
+  return AfxGetModuleState()->m_hCurrentInstanceHandle;
+}
 
-HINSTANCE AfxGetResourceHandle() { return AfxGetModuleState()->m_hCurrentResourceHandle; }
+HINSTANCE AfxGetResourceHandle() {
+  return AfxGetModuleState()->m_hCurrentResourceHandle;
+}
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT /*help_id*/) {
   const CWinApp* app = AfxGetApp();

@@ -7,10 +7,12 @@ namespace {
 AFX_MODULE_STATE module_state;
 }
 
-AFX_MODULE_STATE* AfxGetStaticModuleState() { return &module_state; }
+AFX_MODULE_STATE* AfxGetStaticModuleState() {
+  return &module_state;
+}
 
 extern "C" __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE instance, DWORD reason,
-                                                              LPVOID /*reserved*/) {
+                                                               LPVOID /*reserved*/) {
   if (reason == DLL_PROCESS_ATTACH) {
     module_state.m_hCurrentInstanceHandle = instance;
     module_state.m_hCurrentResourceHandle = instance;

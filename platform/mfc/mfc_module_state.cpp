@@ -7,7 +7,9 @@ CWinApp* constructed_app = nullptr;
 }  // namespace
 
 namespace afx_internal {
-void SetConstructedApp(CWinApp* app) { constructed_app = app; }
+void SetConstructedApp(CWinApp* app) {
+  constructed_app = app;
+}
 void ForgetConstructedApp(CWinApp* app) {
   if (constructed_app == app) constructed_app = nullptr;
 }
@@ -26,7 +28,9 @@ AFX_MODULE_STATE* AfxSetModuleState(AFX_MODULE_STATE* state) {
 AFX_MAINTAIN_STATE::AFX_MAINTAIN_STATE(AFX_MODULE_STATE* state)
     : previous_(AfxSetModuleState(state)) {}
 
-AFX_MAINTAIN_STATE::~AFX_MAINTAIN_STATE() { AfxSetModuleState(previous_); }
+AFX_MAINTAIN_STATE::~AFX_MAINTAIN_STATE() {
+  AfxSetModuleState(previous_);
+}
 
 CWinApp* AfxTakeConstructedApp() {
   CWinApp* app = constructed_app;

@@ -41,22 +41,24 @@ class CCmdTarget : public CObject {
 
 #pragma GCC visibility pop
 
-#define DECLARE_MESSAGE_MAP()                     \
- protected:                                       \
-  static const AFX_MSGMAP* GetThisMessageMap();   \
+#define DECLARE_MESSAGE_MAP()                   \
+ protected:                                     \
+  static const AFX_MSGMAP* GetThisMessageMap(); \
   const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(the_class, base_class)                                     \
-  const AFX_MSGMAP* the_class::GetMessageMap() const { return GetThisMessageMap(); } \
-  const AFX_MSGMAP* the_class::GetThisMessageMap() {                                \
-    using ThisClass = the_class;                                                     \
-    using TheBaseClass = base_class;                                                 \
+#define BEGIN_MESSAGE_MAP(the_class, base_class)       \
+  const AFX_MSGMAP* the_class::GetMessageMap() const { \
+    return GetThisMessageMap();                        \
+  }                                                    \
+  const AFX_MSGMAP* the_class::GetThisMessageMap() {   \
+    using ThisClass = the_class;                       \
+    using TheBaseClass = base_class;                   \
     static const AFX_MSGMAP_ENTRY entries[] = {
-#define END_MESSAGE_MAP()                                                   \
-  {0, 0, 0, 0, 0, nullptr}                                                  \
-  }                                                                         \
-  ;                                                                         \
-  (void)sizeof(ThisClass);                                                  \
+#define END_MESSAGE_MAP()                                                    \
+  { 0, 0, 0, 0, 0, nullptr }                                                 \
+  }                                                                          \
+  ;                                                                          \
+  (void)sizeof(ThisClass);                                                   \
   static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
-  return &map;                                                              \
+  return &map;                                                               \
   }

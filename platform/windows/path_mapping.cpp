@@ -18,7 +18,9 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-std::u16string Folded(std::string_view utf8) { return FoldCase(Utf16FromUtf8(utf8)); }
+std::u16string Folded(std::string_view utf8) {
+  return FoldCase(Utf16FromUtf8(utf8));
+}
 
 std::string FindInFolder(const std::string& folder, const std::string& name) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -101,7 +103,8 @@ std::string ResolveCase(const std::string& unix_path) {
     const std::string folder = resolved;
     std::string candidate = resolved + part;
     if (!Exists(candidate)) {
-      const std::string match = part == "." || part == ".." ? std::string() : FindInFolder(folder, part);
+      const std::string match =
+          part == "." || part == ".." ? std::string() : FindInFolder(folder, part);
       if (match.empty()) return unix_path;
       candidate = resolved + match;
     }

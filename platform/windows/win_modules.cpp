@@ -99,7 +99,9 @@ HINSTANCE__* Find(HMODULE module) {
   return std::find(registry.begin(), registry.end(), module) != registry.end() ? module : nullptr;
 }
 
-const std::string& LastLoadError() { return last_load_error; }
+const std::string& LastLoadError() {
+  return last_load_error;
+}
 
 }  // namespace winmodule
 

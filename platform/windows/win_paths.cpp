@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsSeparator(WCHAR c) { return c == u'\\' || c == u'/'; }
+bool IsSeparator(WCHAR c) {
+  return c == u'\\' || c == u'/';
+}
 
 // A part wanted with a null buffer, or a buffer of size 0, is an argument error.
 bool BadPart(const WCHAR* buffer, std::size_t size) {
@@ -58,7 +60,8 @@ errno_t _wsplitpath_s(const WCHAR* path, WCHAR* drive, std::size_t drive_size, W
     rest.remove_prefix(last_separator + 1);
   }
   const std::size_t dot = rest.rfind(u'.');
-  const std::u16string_view name_part = dot == std::u16string_view::npos ? rest : rest.substr(0, dot);
+  const std::u16string_view name_part =
+      dot == std::u16string_view::npos ? rest : rest.substr(0, dot);
   const std::u16string_view ext_part =
       dot == std::u16string_view::npos ? std::u16string_view() : rest.substr(dot);
   if (!Store(drive, drive_size, drive_part) || !Store(dir, dir_size, dir_part) ||

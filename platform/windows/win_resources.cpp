@@ -110,8 +110,7 @@ BOOL VerQueryValueW(LPCVOID block, LPCWSTR sub_block, LPVOID* buffer, UINT* leng
   }
   VersionBlockHeader header;
   std::memcpy(&header, block, sizeof header);
-  if (header.tag != kVersionBlockTag ||
-      wcscmp(sub_block, u"\\VarFileInfo\\Translation") != 0) {
+  if (header.tag != kVersionBlockTag || wcscmp(sub_block, u"\\VarFileInfo\\Translation") != 0) {
     return FALSE;
   }
   *buffer = const_cast<char*>(static_cast<const char*>(block)) + sizeof header;

@@ -16,12 +16,14 @@ User* SetUser(User* user) {
   return previous;
 }
 
-User* GetUser() { return current_user; }
+User* GetUser() {
+  return current_user;
+}
 
 int DefaultMessageBoxButton(UINT type) {
   static constexpr int kButtons[][3] = {
-      {IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
-      {IDYES, IDNO, IDCANCEL},      {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
+      {IDOK, IDOK, IDOK},      {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
+      {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
   };
   const UINT kind = type & MB_TYPEMASK;
   const UINT which = (type & MB_DEFMASK) >> 8;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "definition/raster_drc_caps_loader.h"
-#include "definition/rasterpldef.h"
 #include "definition/rasterplcaps.h"
 #include "definition/rasterplcfg.h"
+#include "definition/rasterpldef.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/windows/utf.h"
 #include "tests/definition/definition_fixture.h"
@@ -18,7 +18,9 @@ namespace {
 
 using testing_support::DefinitionTest;
 
-std::string Text(const HT_String& text) { return Utf8FromUtf16(text.str()); }
+std::string Text(const HT_String& text) {
+  return Utf8FromUtf16(text.str());
+}
 
 template <class T>
 int References(const HT_Smart_Pointer<T>& pointer) {

@@ -77,8 +77,9 @@ TEST_F(ErrorReportingTest, StringTableDetailIsLoadedFromTheResourceModule) {
 TEST_F(ErrorReportingTest, DetailThatCannotBeLoadedIsEmpty) {
   EXPECT_TRUE(LoadResourceText(999).empty());
   Stop();  // no resource module any more
-  const HT_Exception error = Caught(
-      [] { RaiseErrorWithText(kMessageDeviceInitialization, u"x", kTextPaletteInstall, kRasterSource); });
+  const HT_Exception error = Caught([] {
+    RaiseErrorWithText(kMessageDeviceInitialization, u"x", kTextPaletteInstall, kRasterSource);
+  });
   EXPECT_TRUE(error.what().empty());
   EXPECT_EQ(error.module(), nullptr);
 }

@@ -22,7 +22,9 @@ using testing_support::kStandInPlugin;
 using testing_support::kVersionedStandInPlugin;
 using testing_support::WindowsPath;
 
-std::string Text(const HT_String& text) { return Utf8FromUtf16(text.str()); }
+std::string Text(const HT_String& text) {
+  return Utf8FromUtf16(text.str());
+}
 
 struct Raised {
   bool from_host;  // the host's own error, not one the plug-in raised
@@ -38,11 +40,12 @@ std::optional<Raised> RaisedBy(Build build) {
   try {
     build();
   } catch (const HT_Exception& error) {
-    return Raised{error.module() == nullptr, error.message_id(), Text(error.where()), Text(error.what()), error.trace().size()};
+    return Raised{error.module() == nullptr, error.message_id(), Text(error.where()),
+                  Text(error.what()), error.trace().size()};
   } catch (HT_Exception* error) {
     const std::unique_ptr<HT_Exception> owned(error);
-    return Raised{error->module() == nullptr, error->message_id(), Text(error->where()), Text(error->what()),
-                  error->trace().size()};
+    return Raised{error->module() == nullptr, error->message_id(), Text(error->where()),
+                  Text(error->what()), error->trace().size()};
   }
   return std::nullopt;
 }
@@ -68,8 +71,9 @@ TEST_F(DefinitionTest, BuildsFamilyAndModelFromTheDrcFile) {
 
   const auto capabilities = definition.get_plotter_capabilities();
   EXPECT_NE(dynamic_cast<HT_RASTER_Plotter_Capabilities*>(capabilities.get()), nullptr);
-  EXPECT_NE(dynamic_cast<HT_RASTER_Plotter_Configuration*>(definition.get_plotter_configuration().get()),
-            nullptr);
+  EXPECT_NE(
+      dynamic_cast<HT_RASTER_Plotter_Configuration*>(definition.get_plotter_configuration().get()),
+      nullptr);
   const auto shoebox = definition.get_shoebox();
   ASSERT_TRUE(shoebox && shoebox->get_cad_shoebox());
   EXPECT_EQ(Text(shoebox->get_cad_shoebox()->get_folder()), "c:\\");
@@ -81,7 +85,8 @@ TEST_F(DefinitionTest, PluginPathLongerThanTheFirstBufferIsReadWhole) {
   const std::string deep = "drv/" + std::string(90, 'p');
   folder.Put(kEnglishResourceModule,
              (kHostInterface == 10 ? deep + "/" : deep + "/en/") + "pluginRes.dll");
-  folder.Put(testing_support::kDrcFile, (kHostInterface == 10 ? deep + "/" : deep + "/en/") + "plugin.DRC");
+  folder.Put(testing_support::kDrcFile,
+             (kHostInterface == 10 ? deep + "/" : deep + "/en/") + "plugin.DRC");
   ASSERT_TRUE(Start(deep + "/plugin.hpi", kVersionedStandInPlugin));
   const HT_RASTER_Plotter_Definition definition(handler);
   const std::u16string path = definition.get_meta_capabilities()->get_driver_path_name().str();
@@ -200,9 +205,9 @@ TEST_F(DefinitionTest, EveryAllocationFailureIsReportedAndLeaksNothing) {
     EXPECT_EQ(HT_Live_Allocations(), live_before);
     if (!failed) break;
   }
-  for (const char* label : {"m_cf", "pmeta_pmodel_pfamily", "buffer", "pIter", "descriptor", "pCF",
-                            "pMediaCaps", "pCustomCaps", "plotter_config", "pMediaCfg",
-                            "pCustomCfg", "shoebox"}) {
+  for (const char* label :
+       {"m_cf", "pmeta_pmodel_pfamily", "buffer", "pIter", "descriptor", "pCF", "pMediaCaps",
+        "pCustomCaps", "plotter_config", "pMediaCfg", "pCustomCfg", "shoebox"}) {
     EXPECT_EQ(labels.count(label), 1u) << label;
   }
 }

@@ -32,7 +32,9 @@ std::u16string WindowsPath(const std::filesystem::path& path) {
 
 RecordingUser::RecordingUser() : previous_(SetUser(this)) {}
 
-RecordingUser::~RecordingUser() { SetUser(previous_); }
+RecordingUser::~RecordingUser() {
+  SetUser(previous_);
+}
 
 int RecordingUser::answer_message_box(const MessageBoxRequest& request) {
   boxes.push_back(request);

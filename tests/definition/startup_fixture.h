@@ -17,7 +17,8 @@ namespace testing_support {
 
 inline const std::filesystem::path kStandInPlugin = TALVO_FIXTURE_DIR "/plain_module.dll";
 // A stand-in with version information: translations 0x04B00409, 0x04B0040C.
-inline const std::filesystem::path kVersionedStandInPlugin = TALVO_FIXTURE_DIR "/fixture_module.dll";
+inline const std::filesystem::path kVersionedStandInPlugin =
+    TALVO_FIXTURE_DIR "/fixture_module.dll";
 inline const std::filesystem::path kEnglishResourceModule =
     TALVO_BUILD_DIR "/bin/drv/en/talvo_kq7d_en15_32_12Res.dll";
 
@@ -30,8 +31,7 @@ class StartupTest : public ::testing::Test {
 
   // Puts the stand-in plug-in at `relative` below the folder, loads it and
   // runs the start-up on it.
-  BOOL Start(const std::string& relative,
-             const std::filesystem::path& stand_in = kStandInPlugin) {
+  BOOL Start(const std::string& relative, const std::filesystem::path& stand_in = kStandInPlugin) {
     const auto path = folder.Put(stand_in, relative);
     plugin = LoadLibraryW(WindowsPath(path).c_str());
     if (plugin == nullptr) ADD_FAILURE() << "stand-in plug-in not loaded";

@@ -22,11 +22,11 @@ TEST_F(DeviceTest, ConfigurationWithoutItemsGivesEveryDefault) {
   EXPECT_EQ(device->m_ie_file_type.str(), u"BMP");
   EXPECT_EQ(device->m_ie_compression.str(), u"UNCOMPRESSED");
   EXPECT_EQ(device->m_ie_module_name.str(), u"iebmpwr.dll");
-  for (const int* pair : {device->m_gamma_mode_res, device->m_both_side_process_res,
-                          device->m_vacuum_index_res, device->m_feed_offset_res,
-                          device->m_path_delay_time_res, device->m_cut_adjust_mode_res,
-                          device->m_ink_density_res, device->m_platen_gap_mode_res,
-                          device->m_eject_roller_mode_res}) {
+  for (const int* pair :
+       {device->m_gamma_mode_res, device->m_both_side_process_res, device->m_vacuum_index_res,
+        device->m_feed_offset_res, device->m_path_delay_time_res, device->m_cut_adjust_mode_res,
+        device->m_ink_density_res, device->m_platen_gap_mode_res,
+        device->m_eject_roller_mode_res}) {
     EXPECT_EQ(pair[0], 0);
     EXPECT_EQ(pair[1], 0);
   }
@@ -53,8 +53,8 @@ TEST_F(DeviceTest, ImageEngineValuesComeFromTheCapabilities) {
 }
 
 TEST_F(DeviceTest, BackColourKeepsAnOpaqueAlphaByte) {
-  for (const auto& [value, expected] : {std::pair{0xFFFFFFL, 0xFFFFFFFFu},
-                                        std::pair{0x0000FFL, 0xFF0000FFu}}) {
+  for (const auto& [value, expected] :
+       {std::pair{0xFFFFFFL, 0xFFFFFFFFu}, std::pair{0x0000FFL, 0xFF0000FFu}}) {
     SetLong(kItemBackColor, value);
     Configure();
     EXPECT_EQ(device->m_back_color, expected);
@@ -75,18 +75,60 @@ struct ColorChangeCase {
 
 TEST_F(DeviceTest, ColourChangeRulesFollowTheirItems) {
   const ColorChangeCase cases[] = {
-      {"change off", false, true, {1, 1, 1}, {true, true, true}, {true, true, true},
-       0, 0, {0, 0, 0}},
-      {"draw to black", true, true, {1, 1, 1}, {true, true, true}, {true, true, true},
-       1, 1, {0, 0, 0}},
-      {"every row off or absent", true, false, {0, -1, 0}, {true, true, true}, {true, true, true},
-       0, 0, {0, 0, 0}},
-      {"row 2 without its compare colour", true, false, {-1, 1, -1}, {true, false, true},
-       {true, true, true}, 0, 0, {0, 0, 0}},
-      {"rows 1 and 3", true, false, {1, 0, 1}, {true, true, true}, {true, true, true},
-       1, 0, {1, 0, 1}},
-      {"row 3 without its swap colour", true, false, {1, -1, 1}, {true, true, true},
-       {true, true, false}, 1, 0, {1, 0, 0}},
+      {"change off",
+       false,
+       true,
+       {1, 1, 1},
+       {true, true, true},
+       {true, true, true},
+       0,
+       0,
+       {0, 0, 0}},
+      {"draw to black",
+       true,
+       true,
+       {1, 1, 1},
+       {true, true, true},
+       {true, true, true},
+       1,
+       1,
+       {0, 0, 0}},
+      {"every row off or absent",
+       true,
+       false,
+       {0, -1, 0},
+       {true, true, true},
+       {true, true, true},
+       0,
+       0,
+       {0, 0, 0}},
+      {"row 2 without its compare colour",
+       true,
+       false,
+       {-1, 1, -1},
+       {true, false, true},
+       {true, true, true},
+       0,
+       0,
+       {0, 0, 0}},
+      {"rows 1 and 3",
+       true,
+       false,
+       {1, 0, 1},
+       {true, true, true},
+       {true, true, true},
+       1,
+       0,
+       {1, 0, 1}},
+      {"row 3 without its swap colour",
+       true,
+       false,
+       {1, -1, 1},
+       {true, true, true},
+       {true, true, false},
+       1,
+       0,
+       {1, 0, 0}},
   };
   for (const ColorChangeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +151,7 @@ TEST_F(DeviceTest, ColourItemsAreReadOnlyWhereTheirRowIsRead) {
   ClearItems();
   SetBoolean(kItemChangeColor, 1);
   SetBoolean(kItemConvertColor[1], 1);
-  SetLong(kItemSwapColor[1], 0x0000FF);  // read although the compare colour is absent
+  SetLong(kItemSwapColor[1], 0x0000FF);     // read although the compare colour is absent
   SetLong(kItemCompareColor[0], 0x010203);  // row 1 has no switch: not read
   Configure();
   EXPECT_EQ(device->m_convert_color[1], 0);
@@ -130,7 +172,7 @@ TEST_F(DeviceTest, ColourItemsAreReadOnlyWhereTheirRowIsRead) {
 
 TEST_F(DeviceTest, ItemsAreReadThroughTheKindOfTheirData) {
   ClearItems();
-  SetLong(kItemChangeColor, 1);  // a Long where a Boolean is expected
+  SetLong(kItemChangeColor, 1);             // a Long where a Boolean is expected
   SetBoolean(kItemConvertColor[0], 0x100);  // a Boolean whose low byte is 0: off
   SetLong(kItemCompareColor[0], 1);
   SetLong(kItemSwapColor[0], 2);

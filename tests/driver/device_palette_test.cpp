@@ -111,8 +111,8 @@ TEST_F(DevicePaletteTest, UnknownOrMissingColourSystemIsSevereAndInstallsNothing
       EXPECT_EQ(error.where().str(), u"RASTER_Driver::spd_initialize_palette");
       EXPECT_EQ(error.what().str(), u"Invalid color system or palette depth");
     }
-    for (const int action : {kActionDrawRgb32Image, kActionDrawIndex8Image,
-                             kActionDrawBitonalImage}) {
+    for (const int action :
+         {kActionDrawRgb32Image, kActionDrawIndex8Image, kActionDrawBitonalImage}) {
       EXPECT_FALSE(ImageActionInstalled(action)) << action;
     }
   }

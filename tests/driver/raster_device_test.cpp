@@ -26,8 +26,8 @@ concept HasTransparency = requires(Device& device) {
 
 // The device of the first interface-10 version lacks the transparency
 // operations; every other build has them.
-static_assert(HasTransparency<RASTER_Driver> == !(kHostInterface == 10 &&
-                                                  kHostInterfaceVersion == 1));
+static_assert(HasTransparency<RASTER_Driver> ==
+              !(kHostInterface == 10 && kHostInterfaceVersion == 1));
 
 TEST_F(DeviceTest, NewDeviceHasItsRendererOptionsAndFiveActions) {
   const HT_Renderer_Options& options = device->current_renderer_options();
@@ -164,8 +164,9 @@ TEST_F(DeviceTest, EachPlotterDefinitionRequestIsANewDefinitionForTheCaller) {
   EXPECT_NE(first.get(), device->private_definition());
   EXPECT_TRUE(first->get_meta_capabilities()->get_family());
   // Built from the DRC file: none of the host's configuration.
-  EXPECT_TRUE(first->get_plotter_configuration()->get_res_color_mem_configuration()->get_current()
-                  .get() == nullptr);
+  EXPECT_TRUE(
+      first->get_plotter_configuration()->get_res_color_mem_configuration()->get_current().get() ==
+      nullptr);
 
   HT_Fail_Allocation(1);
   try {

@@ -83,13 +83,14 @@ TEST(Deliverables, EachStartsWithItsOwnLanguageResourceModule) {
     ++tested;
     const std::string plugin_path = drv + deliverable.name + ".hpi";
     const bool language_folder = std::string(deliverable.variant).rfind("10", 0) != 0;
-    const std::string resource_path = drv + (language_folder ? deliverable.language + std::string("/") : "") +
-                                      deliverable.name + "Res.dll";
+    const std::string resource_path =
+        drv + (language_folder ? deliverable.language + std::string("/") : "") + deliverable.name +
+        "Res.dll";
     const std::u16string resource_module = winpath::FromUnix(resource_path);
     {
       std::string error;
-      const plothost::PluginLibrary plugin = plothost::PluginLibrary::Load(
-          plugin_path, Utf16FromUtf8(deliverable.language), error);
+      const plothost::PluginLibrary plugin =
+          plothost::PluginLibrary::Load(plugin_path, Utf16FromUtf8(deliverable.language), error);
       ASSERT_TRUE(plugin.loaded()) << error;
       EXPECT_EQ(Text(plugin.module(), 2), deliverable.pattern);
       EXPECT_EQ(Text(plugin.module(), 10), deliverable.black);

@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,7 +21,8 @@ const std::string kScratch = TALVO_BUILD_DIR "/tests/";
 CommandRun Plothost(const std::string& arguments) {
   // The library path lets plug-ins copied elsewhere find the host's libraries.
   const std::string command = "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " TALVO_BUILD_DIR
-                              "/bin/plothost " + arguments + " 2>&1";
+                              "/bin/plothost " +
+                              arguments + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string output;
@@ -48,7 +49,8 @@ TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
       {"load talvo_kq7d_en_32_10.hpi", 0, "(host interface 10v1, language en)"},
       {"load talvo_kq7d_fr11_32_10.hpi --language fr", 0, "(host interface 10, language fr)"},
       {"load missing.hpi", 1, "missing.hpi: no such plug-in"},
-      {"load " TALVO_BUILD_DIR "/tests/not_a_plugin.hpi", 1, "not a plug-in: not a loadable module"},
+      {"load " TALVO_BUILD_DIR "/tests/not_a_plugin.hpi", 1,
+       "not a plug-in: not a loadable module"},
       {"load " TALVO_FIXTURE_DIR "/no_exports_plugin.hpi", 1,
        "not a plug-in: it does not export DllMain"},
       {"load talvo_kq7d_fr15_32_12.hpi --language xx", 1,
@@ -111,8 +113,8 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
        "    paper thickness   1 / 1\n"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
        "\\bin\\drv\\\n"},
-      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg", 1,
-       "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg",
+       1, "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unbalanced.cfg", 1,
        "error 1: Configuration file error"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/missing.cfg", 1,

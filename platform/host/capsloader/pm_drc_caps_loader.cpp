@@ -27,7 +27,8 @@ void LoadMedia(const PM_Value_Reader& reader, const PM_Node& media, HT_Media_Cap
     for (const PM_Node::Entry& entry : sources->entries) {
       if (entry.type != PM_PROPERTY) continue;
       bool known = false;
-      for (const auto& source : caps.sources()) known = known || source->get_name().str() == entry.name;
+      for (const auto& source : caps.sources())
+        known = known || source->get_name().str() == entry.name;
       if (known) continue;
       const HT_Media_Source source{HT_String(entry.name), HT_String(entry.value)};
       caps.add_source(&source);
@@ -55,9 +56,8 @@ void LoadMedia(const PM_Value_Reader& reader, const PM_Node& media, HT_Media_Cap
                                    units == u"mm" ? HT_MEDIA_UNITS_MM : HT_MEDIA_UNITS_DOTS,
                                    HT_Printable_Area{area[0], area[1], area[2], area[3]});
     sizes.add(&media_size);
-    const HT_Media_Description description(HT_String(node.name),
-                                           HT_String(reader.text(node, u"source")),
-                                           HT_String(node.name));
+    const HT_Media_Description description(
+        HT_String(node.name), HT_String(reader.text(node, u"source")), HT_String(node.name));
     caps.add_media(&description);
   }
 }

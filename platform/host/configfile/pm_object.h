@@ -17,8 +17,8 @@
 #pragma GCC visibility push(default)
 
 // File types that load() accepts.
-inline constexpr int PM_FILE_CAPABILITIES = 5;   // a DRC file
-inline constexpr int PM_FILE_PLOT_CONFIG = 6;    // a saved plot configuration
+inline constexpr int PM_FILE_CAPABILITIES = 5;  // a DRC file
+inline constexpr int PM_FILE_PLOT_CONFIG = 6;   // a saved plot configuration
 
 // Entry types that an iterator reports.
 inline constexpr int PM_NODE = 1;      // a node, which may hold properties and nodes
@@ -31,11 +31,11 @@ inline constexpr int PM_ITERATE_ENTRIES = 1;  // its child nodes and properties,
 // One node of a loaded file: its entries in file order.
 struct PM_Node {
   struct Entry {
-    int type;               // PM_NODE or PM_PROPERTY
-    std::u16string name;    // node name or property key
-    std::u16string value;   // the property's value
+    int type;                       // PM_NODE or PM_PROPERTY
+    std::u16string name;            // node name or property key
+    std::u16string value;           // the property's value
     std::unique_ptr<PM_Node> node;  // the child node
-    int line;               // where it stands in the file
+    int line;                       // where it stands in the file
   };
 
   std::u16string name;

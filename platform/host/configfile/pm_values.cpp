@@ -21,8 +21,7 @@ std::u16string PM_Value_Reader::text(const PM_Node& node, std::u16string_view ke
   return value != nullptr ? *value : std::u16string();
 }
 
-std::u16string PM_Value_Reader::required_text(const PM_Node& node,
-                                              std::u16string_view key) const {
+std::u16string PM_Value_Reader::required_text(const PM_Node& node, std::u16string_view key) const {
   const std::u16string* value = node.property(key);
   if (value == nullptr) {
     fail(node.line, "'" + Utf8FromUtf16(node.name) + "' has no " + Utf8FromUtf16(key));

@@ -34,9 +34,13 @@ void HT_Free(void* memory) noexcept {
   std::free(memory);
 }
 
-void* HT_Object::operator new(std::size_t size) noexcept { return HT_Allocate(size); }
+void* HT_Object::operator new(std::size_t size) noexcept {
+  return HT_Allocate(size);
+}
 
-void HT_Object::operator delete(void* memory) noexcept { HT_Free(memory); }
+void HT_Object::operator delete(void* memory) noexcept {
+  HT_Free(memory);
+}
 
 HT_Object::~HT_Object() = default;
 
@@ -46,6 +50,10 @@ void HT_Fail_Allocation(int nth, int count) noexcept {
   fail_countdown = nth > 0 && count > 0 ? nth : 0;
 }
 
-bool HT_Allocation_Failed() noexcept { return failed; }
+bool HT_Allocation_Failed() noexcept {
+  return failed;
+}
 
-long HT_Live_Allocations() noexcept { return live; }
+long HT_Live_Allocations() noexcept {
+  return live;
+}

@@ -23,14 +23,18 @@ HT_Palette& HT_Palette::operator=(const HT_Palette& other) {
   return *this;
 }
 
-HT_Palette::~HT_Palette() { let_go(); }
+HT_Palette::~HT_Palette() {
+  let_go();
+}
 
 void HT_Palette::let_go() {
   if (entries_ != nullptr && --entries_->references == 0) HT_Free(entries_);
   entries_ = nullptr;
 }
 
-bool HT_Palette::is_shared() const { return entries_ != nullptr && entries_->references > 1; }
+bool HT_Palette::is_shared() const {
+  return entries_ != nullptr && entries_->references > 1;
+}
 
 bool HT_Palette::own_entries() {
   if (entries_ != nullptr && entries_->references == 1) return true;

@@ -4,9 +4,13 @@ HT_Renderer_Data::HT_Renderer_Data() = default;
 
 HT_Renderer_Data::~HT_Renderer_Data() = default;
 
-int HT_Renderer_Data::get_default_zero() { return 0; }
+int HT_Renderer_Data::get_default_zero() {
+  return 0;
+}
 
-HT_Renderer_Options& HT_Renderer_Data::current_renderer_options() { return renderer_options_; }
+HT_Renderer_Options& HT_Renderer_Data::current_renderer_options() {
+  return renderer_options_;
+}
 
 const HT_Renderer_Options& HT_Renderer_Data::current_renderer_options() const {
   return renderer_options_;
@@ -16,9 +20,13 @@ void HT_Renderer_Data::optimize_current_options() {}
 
 void HT_Renderer_Data::optimize_current_renderer_options() {}
 
-HT_Device_Options* HT_Renderer_Data::current_options() { return nullptr; }
+HT_Device_Options* HT_Renderer_Data::current_options() {
+  return nullptr;
+}
 
-int HT_Renderer_Data::establish_configuration() { return 0; }
+int HT_Renderer_Data::establish_configuration() {
+  return 0;
+}
 
 int HT_Renderer_Data::establish_all() {
   optimize_current_options();
@@ -28,19 +36,27 @@ int HT_Renderer_Data::establish_all() {
 
 void HT_Renderer_Data::begin_picture(HT_Document_Info*) {}
 
-void HT_Renderer_Data::begin_picture_all(HT_Document_Info* info) { begin_picture(info); }
+void HT_Renderer_Data::begin_picture_all(HT_Document_Info* info) {
+  begin_picture(info);
+}
 
 void HT_Renderer_Data::end_picture() {}
 
-void HT_Renderer_Data::end_picture_all() { end_picture(); }
+void HT_Renderer_Data::end_picture_all() {
+  end_picture();
+}
 
 void HT_Renderer_Data::update(void*) {}
 
-void HT_Renderer_Data::update_all() { update(nullptr); }
+void HT_Renderer_Data::update_all() {
+  update(nullptr);
+}
 
 void HT_Renderer_Data::empty_notification() {}
 
-void HT_Renderer_Data::set_standard_actions(bool) { actions_.fill(HT_Action_Entry{}); }
+void HT_Renderer_Data::set_standard_actions(bool) {
+  actions_.fill(HT_Action_Entry{});
+}
 
 // An index outside the table reads as an empty entry, and what is written
 // there is discarded.
@@ -65,6 +81,10 @@ HT_Device_Data::HT_Device_Data() = default;
 
 HT_Device_Data::~HT_Device_Data() = default;
 
-void HT_Device_Data::optimize_current_options() { device_options_.optimized = true; }
+void HT_Device_Data::optimize_current_options() {
+  device_options_.optimized = true;
+}
 
-HT_Device_Options* HT_Device_Data::current_options() { return &device_options_; }
+HT_Device_Options* HT_Device_Data::current_options() {
+  return &device_options_;
+}

@@ -9,6 +9,10 @@ std::u16string& Language() {
 }
 }  // namespace
 
-const WCHAR* GetLanguage() { return Language().c_str(); }
+const WCHAR* GetLanguage() {
+  return Language().c_str();
+}
 
-void SetLanguage(const WCHAR* folder_name) { Language() = folder_name != nullptr ? folder_name : u""; }
+void SetLanguage(const WCHAR* folder_name) {
+  Language() = folder_name != nullptr ? folder_name : u"";
+}

@@ -31,7 +31,9 @@ auto FindByName(const List& list, const char16_t* name) -> typename List::value_
 
 }  // namespace
 
-HT_Long_Custom_Data* HT_Long_Custom_Data::clone() const { return new HT_Long_Custom_Data(*this); }
+HT_Long_Custom_Data* HT_Long_Custom_Data::clone() const {
+  return new HT_Long_Custom_Data(*this);
+}
 HT_String HT_Long_Custom_Data::to_text() const {
   return HT_String(Utf16FromUtf8(std::to_string(value_)));
 }
@@ -48,7 +50,9 @@ HT_String HT_Double_Custom_Data::to_text() const {
 HT_Boolean_Custom_Data* HT_Boolean_Custom_Data::clone() const {
   return new HT_Boolean_Custom_Data(*this);
 }
-HT_String HT_Boolean_Custom_Data::to_text() const { return value_ != 0 ? u"true" : u"false"; }
+HT_String HT_Boolean_Custom_Data::to_text() const {
+  return value_ != 0 ? u"true" : u"false";
+}
 
 HT_String_Custom_Data* HT_String_Custom_Data::clone() const {
   return new HT_String_Custom_Data(*this);
@@ -98,7 +102,9 @@ HT_Custom_Capability::HT_Custom_Capability(const HT_Custom_Capability& other)
       name_(other.name_),
       value_(HT_Counted_Copy(other.value_.get(), u"HT_Custom_Capability")) {}
 
-HT_Custom_Capability* HT_Custom_Capability::clone() const { return new HT_Custom_Capability(*this); }
+HT_Custom_Capability* HT_Custom_Capability::clone() const {
+  return new HT_Custom_Capability(*this);
+}
 
 HT_Custom_Capabilities::HT_Custom_Capabilities(const HT_Custom_Capabilities& other)
     : HT_Object(other),

@@ -6,14 +6,18 @@ HT_Media_Size::HT_Media_Size(const HT_String& name, float width, float height, i
                              const HT_Printable_Area& printable_area)
     : name_(name), width_(width), height_(height), units_(units), printable_area_(printable_area) {}
 
-HT_Media_Size* HT_Media_Size::clone() const { return new HT_Media_Size(*this); }
+HT_Media_Size* HT_Media_Size::clone() const {
+  return new HT_Media_Size(*this);
+}
 
 HT_Media_Size_List::HT_Media_Size_List(const HT_Media_Size_List& other)
     : HT_Object(other),
       sizes_(HT_Copy_List(other.sizes_, u"HT_Media_Size_List")),
       default_name_(other.default_name_) {}
 
-HT_Media_Size_List* HT_Media_Size_List::clone() const { return new HT_Media_Size_List(*this); }
+HT_Media_Size_List* HT_Media_Size_List::clone() const {
+  return new HT_Media_Size_List(*this);
+}
 
 HT_Smart_Pointer<HT_Media_Size> HT_Media_Size_List::find(const char16_t* name) const {
   if (name == nullptr) return {};
@@ -31,13 +35,17 @@ void HT_Media_Size_List::add(const HT_Media_Size* size) {
   if (size != nullptr) sizes_.push_back(HT_Counted_Copy(size, u"HT_Media_Size_List::add"));
 }
 
-HT_Media_Source* HT_Media_Source::clone() const { return new HT_Media_Source(*this); }
+HT_Media_Source* HT_Media_Source::clone() const {
+  return new HT_Media_Source(*this);
+}
 
 HT_Media_Description* HT_Media_Description::clone() const {
   return new HT_Media_Description(*this);
 }
 
-HT_Media_Capabilities::HT_Media_Capabilities() { clear(); }
+HT_Media_Capabilities::HT_Media_Capabilities() {
+  clear();
+}
 
 HT_Media_Capabilities::HT_Media_Capabilities(const HT_Media_Capabilities& other)
     : HT_Object(other),
@@ -65,7 +73,8 @@ void HT_Media_Capabilities::add_source(const HT_Media_Source* source) {
 }
 
 void HT_Media_Capabilities::add_media(const HT_Media_Description* media) {
-  if (media != nullptr) media_.push_back(HT_Counted_Copy(media, u"HT_Media_Capabilities::add_media"));
+  if (media != nullptr)
+    media_.push_back(HT_Counted_Copy(media, u"HT_Media_Capabilities::add_media"));
 }
 
 void HT_Media_Capabilities::clear() {

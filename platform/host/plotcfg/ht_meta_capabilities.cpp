@@ -1,16 +1,18 @@
 #include "platform/host/plotcfg/ht_meta_capabilities.h"
 
-#include <algorithm>
-
 #include "platform/host/plotcfg/ht_plotcfg_support.h"
 
 namespace {
 const HT_String kNoText;
 }
 
-HT_Family* HT_Family::clone() const { return new HT_Family(*this); }
+HT_Family* HT_Family::clone() const {
+  return new HT_Family(*this);
+}
 
-HT_Model* HT_Model::clone() const { return new HT_Model(*this); }
+HT_Model* HT_Model::clone() const {
+  return new HT_Model(*this);
+}
 
 int HT_Model::get_value(int slot) const {
   return slot >= 0 && slot < kValueCount ? values_[static_cast<std::size_t>(slot)] : 0;
@@ -26,13 +28,6 @@ const HT_String& HT_Model::get_text(int slot) const {
 
 void HT_Model::set_text(int slot, const HT_String& text) {
   if (slot >= 0 && slot < kTextCount) texts_[static_cast<std::size_t>(slot)] = text;
-}
-
-void HT_Model::add_feature(int group, int feature) {
-  const auto pair = std::make_pair(group, feature);
-  if (std::find(features_.begin(), features_.end(), pair) == features_.end()) {
-    features_.push_back(pair);
-  }
 }
 
 HT_Meta_Capabilities::HT_Meta_Capabilities(const HT_Meta_Capabilities& other)

@@ -49,8 +49,7 @@ class HT_Model : public HT_Object {
   void set_value(int slot, int value);
   const HT_String& get_text(int slot) const;
   void set_text(int slot, const HT_String& text);
-  // Records a supported (group, feature) pair once.
-  void add_feature(int group, int feature);
+  void add_feature(int group, int feature) { HT_Add_Feature(features_, group, feature); }
   const HT_Feature_List& features() const { return features_; }
 
  private:

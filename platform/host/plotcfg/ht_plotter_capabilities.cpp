@@ -40,16 +40,16 @@ HT_Smart_Pointer<HT_Raster_Capabilities> HT_Std_Plotter_Capabilities::get_raster
     const {
   return raster_;
 }
-HT_Smart_Pointer<HT_Linetype_Capabilities>
-HT_Std_Plotter_Capabilities::get_linetype_capabilities() const {
+HT_Smart_Pointer<HT_Linetype_Capabilities> HT_Std_Plotter_Capabilities::get_linetype_capabilities()
+    const {
   return linetype_;
 }
 HT_Smart_Pointer<HT_ResColorMem_Capabilities>
 HT_Std_Plotter_Capabilities::get_res_color_mem_capabilities() const {
   return res_color_mem_;
 }
-HT_Smart_Pointer<HT_InitTerm_Capabilities>
-HT_Std_Plotter_Capabilities::get_init_term_capabilities() const {
+HT_Smart_Pointer<HT_InitTerm_Capabilities> HT_Std_Plotter_Capabilities::get_init_term_capabilities()
+    const {
   return init_term_;
 }
 HT_Smart_Pointer<HT_Custom_Capabilities> HT_Std_Plotter_Capabilities::get_custom_capabilities()

@@ -93,9 +93,13 @@ HT_Media_Configuration* HT_Std_Plotter_Class_Factory::HD_Create_Media_Configurat
   return new HT_Media_Configuration();
 }
 
-HT_Model* HT_Std_Plotter_Class_Factory::HD_Create_Model() const { return new HT_Model(); }
+HT_Model* HT_Std_Plotter_Class_Factory::HD_Create_Model() const {
+  return new HT_Model();
+}
 
-HT_Family* HT_Std_Plotter_Class_Factory::HD_Create_Family() const { return new HT_Family(); }
+HT_Family* HT_Std_Plotter_Class_Factory::HD_Create_Family() const {
+  return new HT_Family();
+}
 
 HT_Meta_Capabilities* HT_Std_Plotter_Class_Factory::HD_Create_Meta_Capabilities() const {
   return new HT_Meta_Capabilities();
@@ -140,7 +144,9 @@ HT_Plotter_Definition* HT_Std_Plotter_Class_Factory::HD_Create_Plotter_Definitio
   return definition;
 }
 
-HT_Shoebox* HT_Std_Plotter_Class_Factory::HD_Create_Shoebox() const { return new HT_Shoebox(); }
+HT_Shoebox* HT_Std_Plotter_Class_Factory::HD_Create_Shoebox() const {
+  return new HT_Shoebox();
+}
 
 HT_CAD_Shoebox* HT_Std_Plotter_Class_Factory::HD_Create_CAD_Shoebox() const {
   return new HT_CAD_Shoebox();

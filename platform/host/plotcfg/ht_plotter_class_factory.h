@@ -25,12 +25,14 @@ class HT_Plotter_Definition;
 class HT_Plotter_Class_Factory {
  public:
   virtual ~HT_Plotter_Class_Factory();
-  virtual HT_Caps_Loader* HD_Create_Caps_Loader(HT_Smart_Pointer<HT_Error_Handler> handler) const = 0;
+  virtual HT_Caps_Loader* HD_Create_Caps_Loader(
+      HT_Smart_Pointer<HT_Error_Handler> handler) const = 0;
   virtual HT_Long_Custom_Data* HD_Create_Long_Custom_Data(long value) const = 0;
   virtual HT_Double_Custom_Data* HD_Create_Double_Custom_Data(double value) const = 0;
   virtual HT_Boolean_Custom_Data* HD_Create_Boolean_Custom_Data(int value) const = 0;
   virtual HT_String_Custom_Data* HD_Create_String_Custom_Data(const WCHAR* value) const = 0;
-  virtual HT_Custom_Capability_Value* HD_Create_Custom_Capability_Value(const WCHAR* text) const = 0;
+  virtual HT_Custom_Capability_Value* HD_Create_Custom_Capability_Value(
+      const WCHAR* text) const = 0;
   virtual HT_Custom_Capability* HD_Create_Custom_Capability(
       const WCHAR* name, const HT_Custom_Capability_Value* value) const = 0;
   virtual HT_Custom_Capabilities* HD_Create_Custom_Capabilities() const = 0;

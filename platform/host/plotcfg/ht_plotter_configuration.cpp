@@ -29,8 +29,8 @@ HT_Smart_Pointer<HT_Media_Configuration> HT_Std_Plotter_Configuration::get_media
     const {
   return media_;
 }
-HT_Smart_Pointer<HT_Plotter_IO_Configuration>
-HT_Std_Plotter_Configuration::get_io_configuration() const {
+HT_Smart_Pointer<HT_Plotter_IO_Configuration> HT_Std_Plotter_Configuration::get_io_configuration()
+    const {
   return io_;
 }
 HT_Smart_Pointer<HT_ResColorMem_Configuration>
@@ -45,8 +45,8 @@ HT_Smart_Pointer<HT_Pen_Configuration> HT_Std_Plotter_Configuration::get_phys_pe
     const {
   return pen_;
 }
-HT_Smart_Pointer<HT_Custom_Configurations>
-HT_Std_Plotter_Configuration::get_custom_configuration() const {
+HT_Smart_Pointer<HT_Custom_Configurations> HT_Std_Plotter_Configuration::get_custom_configuration()
+    const {
   return custom_;
 }
 

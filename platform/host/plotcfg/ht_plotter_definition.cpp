@@ -19,8 +19,7 @@ HT_Smart_Pointer<HT_Plotter_Capabilities> HT_Std_Plotter_Definition::get_plotter
     const {
   return capabilities_;
 }
-HT_Smart_Pointer<HT_Plotter_Capabilities> HT_Std_Plotter_Definition::get_bidi_capabilities()
-    const {
+HT_Smart_Pointer<HT_Plotter_Capabilities> HT_Std_Plotter_Definition::get_bidi_capabilities() const {
   return {};
 }
 HT_Smart_Pointer<HT_Plotter_Configuration> HT_Std_Plotter_Definition::get_plotter_configuration()
@@ -31,11 +30,15 @@ HT_Smart_Pointer<HT_Plotter_Configuration> HT_Std_Plotter_Definition::get_bidi_c
     const {
   return {};
 }
-HT_Smart_Pointer<HT_Object> HT_Std_Plotter_Definition::get_plotter_validator() const { return {}; }
+HT_Smart_Pointer<HT_Object> HT_Std_Plotter_Definition::get_plotter_validator() const {
+  return {};
+}
 HT_Smart_Pointer<HT_Plotter_Class_Factory> HT_Std_Plotter_Definition::get_class_factory() const {
   return m_cf;
 }
-HT_Smart_Pointer<HT_Shoebox> HT_Std_Plotter_Definition::get_shoebox() const { return shoebox_; }
+HT_Smart_Pointer<HT_Shoebox> HT_Std_Plotter_Definition::get_shoebox() const {
+  return shoebox_;
+}
 HT_Smart_Pointer<HT_Error_Handler> HT_Std_Plotter_Definition::get_error_handler() const {
   return handler_;
 }
@@ -53,12 +56,24 @@ void HT_Std_Plotter_Definition::set_shoebox(const HT_Shoebox* shoebox) {
   shoebox_ = HT_Counted_Copy(shoebox, u"HT_Std_Plotter_Definition::set_shoebox");
 }
 
-bool HT_Std_Plotter_Definition::DevmodeConfigure(HWND) { return false; }
-bool HT_Std_Plotter_Definition::Custom_Config_UI_Available() { return false; }
-bool HT_Std_Plotter_Definition::CustomConfigure(HWND) { return false; }
-bool HT_Std_Plotter_Definition::Longplot_UI_Available() { return false; }
-bool HT_Std_Plotter_Definition::LongplotUI(HWND) { return false; }
-bool HT_Std_Plotter_Definition::get_driver_hints_helpfile(HT_String&, HT_String&) { return false; }
+bool HT_Std_Plotter_Definition::DevmodeConfigure(HWND) {
+  return false;
+}
+bool HT_Std_Plotter_Definition::Custom_Config_UI_Available() {
+  return false;
+}
+bool HT_Std_Plotter_Definition::CustomConfigure(HWND) {
+  return false;
+}
+bool HT_Std_Plotter_Definition::Longplot_UI_Available() {
+  return false;
+}
+bool HT_Std_Plotter_Definition::LongplotUI(HWND) {
+  return false;
+}
+bool HT_Std_Plotter_Definition::get_driver_hints_helpfile(HT_String&, HT_String&) {
+  return false;
+}
 bool HT_Std_Plotter_Definition::get_true_device_colors(HT_Smart_Pointer<HT_Palette>) const {
   return false;
 }

@@ -14,19 +14,31 @@ void HT_Plotter_Device_Data::set_error_handler(HT_Smart_Pointer<HT_Error_Handler
   m_error_handler = std::move(handler);
 }
 
-HT_Plotter_Definition* HT_Plotter_Device_Data::get_plotter_definition() { return nullptr; }
+HT_Plotter_Definition* HT_Plotter_Device_Data::get_plotter_definition() {
+  return nullptr;
+}
 
-bool HT_Plotter_Device_Data::get_banding_requirements() { return false; }
+bool HT_Plotter_Device_Data::get_banding_requirements() {
+  return false;
+}
 
-HT_Int_Rectangle HT_Plotter_Device_Data::get_banding_rectangle() { return true_bounds_; }
+HT_Int_Rectangle HT_Plotter_Device_Data::get_banding_rectangle() {
+  return true_bounds_;
+}
 
-bool HT_Plotter_Device_Data::is_preplot_pass() { return false; }
+bool HT_Plotter_Device_Data::is_preplot_pass() {
+  return false;
+}
 
 #if HT_DEVICE_TRANSPARENCY
-bool HT_Plotter_Device_Data::can_alpha_blend() { return false; }
+bool HT_Plotter_Device_Data::can_alpha_blend() {
+  return false;
+}
 #endif
 
-bool HT_Plotter_Device_Data::truetype_text_info() { return false; }
+bool HT_Plotter_Device_Data::truetype_text_info() {
+  return false;
+}
 
 void HT_Plotter_Device_Data::set_true_bounds(const HT_Int_Rectangle& bounds) {
   true_bounds_ = bounds;
@@ -36,10 +48,16 @@ void HT_Plotter_Device_Data::set_current_viewport_bounds(const HT_Int_Rectangle&
   viewport_bounds_ = bounds;
 }
 
-bool HT_Plotter_Device_Data::get_tessellate_text_to_triangles() { return false; }
+bool HT_Plotter_Device_Data::get_tessellate_text_to_triangles() {
+  return false;
+}
 
 #if HT_DEVICE_TRANSPARENCY
-void HT_Plotter_Device_Data::set_plot_transparency(bool on) { plot_transparency_ = on; }
+void HT_Plotter_Device_Data::set_plot_transparency(bool on) {
+  plot_transparency_ = on;
+}
 
-bool HT_Plotter_Device_Data::get_plot_transparency() { return plot_transparency_; }
+bool HT_Plotter_Device_Data::get_plot_transparency() {
+  return plot_transparency_;
+}
 #endif

@@ -52,9 +52,15 @@ class HT_Plotter_Device_Data : public HT_Device_Data {
   virtual bool get_plot_transparency();
 #endif
 
-  HT_Plotter_Options& plotter_options() { return plotter_options_; }
-  const HT_Int_Rectangle& true_bounds() const { return true_bounds_; }
-  const HT_Int_Rectangle& viewport_bounds() const { return viewport_bounds_; }
+  HT_Plotter_Options& plotter_options() {
+    return plotter_options_;
+  }
+  const HT_Int_Rectangle& true_bounds() const {
+    return true_bounds_;
+  }
+  const HT_Int_Rectangle& viewport_bounds() const {
+    return viewport_bounds_;
+  }
 
  protected:
   // The device's plotter definition; the device that sets it owns it.

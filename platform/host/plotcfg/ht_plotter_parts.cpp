@@ -2,24 +2,26 @@
 
 #include <algorithm>
 
-HT_Plotter_IO_Capabilities* HT_Plotter_IO_Capabilities::clone() const {
-  return new HT_Plotter_IO_Capabilities(*this);
+void HT_Add_Feature(HT_Feature_List& features, int group, int feature) {
+  const auto pair = std::make_pair(group, feature);
+  if (std::find(features.begin(), features.end(), pair) == features.end()) features.push_back(pair);
 }
 
-void HT_Plotter_IO_Capabilities::add_feature(int group, int feature) {
-  const auto pair = std::make_pair(group, feature);
-  if (std::find(features_.begin(), features_.end(), pair) == features_.end()) {
-    features_.push_back(pair);
-  }
+HT_Plotter_IO_Capabilities* HT_Plotter_IO_Capabilities::clone() const {
+  return new HT_Plotter_IO_Capabilities(*this);
 }
 
 HT_Plotter_IO_Configuration* HT_Plotter_IO_Configuration::clone() const {
   return new HT_Plotter_IO_Configuration(*this);
 }
 
-HT_Pen_Capabilities* HT_Pen_Capabilities::clone() const { return new HT_Pen_Capabilities(*this); }
+HT_Pen_Capabilities* HT_Pen_Capabilities::clone() const {
+  return new HT_Pen_Capabilities(*this);
+}
 
-HT_Pen_Configuration* HT_Pen_Configuration::clone() const { return new HT_Pen_Configuration(*this); }
+HT_Pen_Configuration* HT_Pen_Configuration::clone() const {
+  return new HT_Pen_Configuration(*this);
+}
 
 HT_Raster_Capabilities* HT_Raster_Capabilities::clone() const {
   return new HT_Raster_Capabilities(*this);

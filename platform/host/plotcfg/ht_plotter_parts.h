@@ -14,11 +14,13 @@
 // Pairs of (group, feature) that a part reports as supported.
 using HT_Feature_List = std::vector<std::pair<int, int>>;
 
+// Records a supported pair once.
+void HT_Add_Feature(HT_Feature_List& features, int group, int feature);
+
 class HT_Plotter_IO_Capabilities : public HT_Object {
  public:
   HT_Plotter_IO_Capabilities* clone() const;
-  // Records a supported (group, feature) pair once.
-  void add_feature(int group, int feature);
+  void add_feature(int group, int feature) { HT_Add_Feature(features_, group, feature); }
   const HT_Feature_List& features() const { return features_; }
 
  private:

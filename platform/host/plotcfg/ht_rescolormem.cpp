@@ -2,7 +2,9 @@
 
 #include "platform/host/plotcfg/ht_plotcfg_support.h"
 
-HT_ResColorMem* HT_ResColorMem::clone() const { return new HT_ResColorMem(*this); }
+HT_ResColorMem* HT_ResColorMem::clone() const {
+  return new HT_ResColorMem(*this);
+}
 
 HT_ResColorMem_Capabilities::HT_ResColorMem_Capabilities(const HT_ResColorMem_Capabilities& other)
     : HT_Object(other), entries_(HT_Copy_List(other.entries_, u"HT_ResColorMem_Capabilities")) {}

@@ -22,7 +22,9 @@ class HT_ResColorMem : public HT_Object {
  public:
   HT_ResColorMem(const HT_String& name, const HT_Resolution& resolution, int color_system,
                  int color_value)
-      : name_(name), resolution_(resolution), color_system_(color_system),
+      : name_(name),
+        resolution_(resolution),
+        color_system_(color_system),
         color_value_(color_value) {}
   HT_ResColorMem* clone() const;
 

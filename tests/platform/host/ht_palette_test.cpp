@@ -42,9 +42,9 @@ TEST(HtColorCube, InstallsOnlyAValidCubeThatFits) {
     bool valid;
     bool installed;
   } cases[] = {
-      {{6, 6, 6}, 1.0f, 1, true, true},     {{6, 6, 6}, 1.0f, 41, true, false},
-      {{2, 2, 2}, 1.0f, 248, true, true},   {{1, 6, 6}, 1.0f, 0, false, false},
-      {{7, 7, 7}, 1.0f, 0, false, false},   {{6, 6, 6}, 0.0f, 0, false, false},
+      {{6, 6, 6}, 1.0f, 1, true, true},   {{6, 6, 6}, 1.0f, 41, true, false},
+      {{2, 2, 2}, 1.0f, 248, true, true}, {{1, 6, 6}, 1.0f, 0, false, false},
+      {{7, 7, 7}, 1.0f, 0, false, false}, {{6, 6, 6}, 0.0f, 0, false, false},
       {{6, 6, 6}, 1.0f, -1, true, false},
   };
   for (const auto& c : cases) {
