@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -34,14 +35,10 @@ std::string Folder(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+// The absolute, lexically normal form, so that one file has one name
+// whatever spelling loaded it.
 std::string Absolute(const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  std::vector<char> cwd(4096);
-  if (::getcwd(cwd.data(), cwd.size()) == nullptr) return path;
-  std::string absolute = cwd.data();
-  std::string rest = path;
-  while (rest.rfind("./", 0) == 0) rest.erase(0, 2);
-  return absolute + "/" + rest;
+  return std::filesystem::absolute(path).lexically_normal().string();
 }
 
 }  // namespace

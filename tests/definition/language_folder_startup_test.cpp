@@ -2,6 +2,9 @@
 #include <string>
 
 #include "definition/build_identity.h"
+#include "definition/rasterpldef.h"
+#include "platform/host/plotcfg/ht_exception.h"
+#include "tests/definition/definition_fixture.h"
 #include "tests/definition/startup_fixture.h"
 
 namespace {
@@ -59,6 +62,23 @@ TEST_F(LanguageFolderStartup, LanguagePathThatDoesNotFitCountsAsAFailedAttempt) 
     EXPECT_TRUE(Start(padding + "/p12.hpi"));
     EXPECT_EQ(ResourceModulePath(), WindowsPath(beside));
     Stop();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::DefinitionTest;
+
+TEST_F(DefinitionTest, DrcFileOnlyBesideThePluginIsNotRead) {
+  std::filesystem::rename(folder.root() / "drv/en/plugin.DRC", folder.root() / "drv/plugin.DRC");
+  try {
+    HT_RASTER_Plotter_Definition definition(handler);
+    FAIL() << "built from the DRC file beside the plug-in";
+  } catch (const HT_Error& error) {
+    EXPECT_EQ(error.message_id(), 103);
+    EXPECT_EQ(error.what().str(), u"DRC File");
   }
 }
 

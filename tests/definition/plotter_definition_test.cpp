@@ -156,15 +156,6 @@ TEST_F(DefinitionTest, MalformedDrcFileReachesTheHostWithTheDefinitionInItsTrace
   EXPECT_EQ(HT_Live_Allocations(), live_before);
 }
 
-TEST_F(DefinitionTest, DrcFileOnlyBesideThePluginIsNotRead) {
-  if (kHostInterface == 10) GTEST_SKIP() << "hosts of interface 10 keep it beside the plug-in";
-  std::filesystem::rename(folder.root() / "drv/en/plugin.DRC", folder.root() / "drv/plugin.DRC");
-  const auto raised = RaisedBy([&] { HT_RASTER_Plotter_Definition definition(handler); });
-  ASSERT_TRUE(raised);
-  EXPECT_EQ(raised->id, 103);
-  EXPECT_EQ(raised->what, "DRC File");
-}
-
 TEST_F(DefinitionTest, PluginWithoutVersionInformationHasNoLocale) {
   Stop();
   ASSERT_TRUE(Start("drv/plugin.hpi", kStandInPlugin));

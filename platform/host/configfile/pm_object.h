@@ -81,6 +81,8 @@ class PM_Object : public HT_Object {
 
   // An iterator over the entries of the node that `key` names, which the
   // caller deletes; null when there is no such node (or memory runs out).
+  // It walks this object's tree: it is valid until the next load or the
+  // object's end.
   PM_Iterator* newIterator(const WCHAR* key, int flags) const;
 
   // The size in bytes of a property's value as UTF-16 with its terminator;

@@ -139,11 +139,16 @@ TEST_F(ModulesTest, FailedLoadsSayWhy) {
 TEST_F(ModulesTest, OtherSpellingsOfAPathShareTheModule) {
   TempFolder folder;
   folder.Copy(FixtureFile("fixture_module.dll"), "Fixture_Module.dll");
+  folder.MakeFolder("sub");
   const std::u16string base = winpath::FromUnix(folder.path());
   CurrentFolder inside(folder.path());
 
-  const std::u16string names[] = {base + u"\\Fixture_Module.dll", base + u"\\FIXTURE_MODULE.DLL",
-                                  base + u"/fixture_module.dll", u".\\fixture_MODULE.dll",
+  // The first spelling names the module: in its normal form.
+  const std::u16string names[] = {base + u"\\sub\\..\\.\\Fixture_Module.dll",
+                                  base + u"\\Fixture_Module.dll",
+                                  base + u"\\FIXTURE_MODULE.DLL",
+                                  base + u"/fixture_module.dll",
+                                  u".\\fixture_MODULE.dll",
                                   u"fixture_module.DLL"};
   std::vector<HMODULE> loaded;
   for (const std::u16string& name : names) {
