@@ -74,6 +74,35 @@ std::string Translation(const std::string& unix_path) {
   return hex;
 }
 
+// The export table (the Custom Properties entry comes with its dialog), and
+// inner symbols that must stay inside.
+const char* const kExports[] = {
+    "DllMain",
+    "ModuleResources",
+    "HD_Create_Plotter_Device",
+    "_ZN31HT_RASTER_Plotter_Class_FactoryC1Ev",
+    "_ZN22RASTER_DRC_Caps_LoaderC1E16HT_Smart_PointerI16HT_Error_HandlerE",
+    "_ZN22RASTER_DRC_Caps_LoaderC1Ev",
+    "_ZN31HT_RASTER_Plotter_Class_FactoryD1Ev",
+    "_ZN28HT_RASTER_Plotter_Definition26Custom_Config_UI_AvailableEv",
+    "_ZNK31HT_RASTER_Plotter_Class_Factory21HD_Create_Caps_LoaderE16HT_Smart_PointerI16HT_Error_"
+    "HandlerE",
+    "_ZNK31HT_RASTER_Plotter_Class_Factory30HD_Create_Plotter_CapabilitiesEPKDsS1_S1_",
+    "_ZNK31HT_RASTER_Plotter_Class_Factory31HD_Create_Plotter_ConfigurationEPKDsS1_S1_",
+    "_ZNK31HT_RASTER_Plotter_Class_Factory28HD_Create_Plotter_DefinitionE16HT_Smart_PointerI16HT_"
+    "Error_HandlerE",
+    "_ZN22RASTER_DRC_Caps_Loader4LoadE16HT_Smart_PointerI21HT_Plotter_DefinitionEN14HT_Caps_"
+    "Loader11Load_PolicyE",
+    "_ZN28HT_RASTER_Plotter_Definition25get_driver_hints_helpfileER9HT_StringS1_",
+    "_ZNK28HT_RASTER_Plotter_Definition22get_true_device_colorsE16HT_Smart_PointerI10HT_PaletteE",
+};
+const char* const kInnerSymbols[] = {
+    "_ZN13RASTER_Driver22spd_initialize_paletteEv",
+    "_ZN28HT_RASTER_Plotter_Definition12initMetaCapsEv",
+    "theApp",
+    "g_color_table",
+};
+
 TEST(Deliverables, EachStartsWithItsOwnLanguageResourceModule) {
   const std::string drv = TALVO_BUILD_DIR "/bin/drv/";
   int tested = 0;
@@ -99,6 +128,12 @@ TEST(Deliverables, EachStartsWithItsOwnLanguageResourceModule) {
       EXPECT_EQ(Text(resources, 2), deliverable.pattern);
       EXPECT_EQ(Text(resources, 116), u"Invalid color system or palette depth");
       EXPECT_EQ(Translation(plugin_path), deliverable.translation);
+      for (const char* name : kExports) {
+        EXPECT_NE(GetProcAddress(plugin.module(), name), nullptr) << name;
+      }
+      for (const char* name : kInnerSymbols) {
+        EXPECT_EQ(GetProcAddress(plugin.module(), name), nullptr) << name;
+      }
       EXPECT_EQ(Translation(resource_path), deliverable.translation);
     }
     // Unloading the plug-in frees its resource module.
