@@ -20,15 +20,6 @@ void AddOrReplace(List& list, const Element* element, const char16_t* where) {
   list.push_back(copy);
 }
 
-template <class List>
-auto FindByName(const List& list, const char16_t* name) -> typename List::value_type {
-  if (name == nullptr) return {};
-  for (const auto& element : list) {
-    if (element->get_name().str() == name) return element;
-  }
-  return {};
-}
-
 }  // namespace
 
 HT_Long_Custom_Data* HT_Long_Custom_Data::clone() const {
@@ -82,7 +73,7 @@ HT_Custom_Configurations* HT_Custom_Configurations::clone() const {
 }
 
 HT_Smart_Pointer<HT_Custom_Config_Item> HT_Custom_Configurations::find(const char16_t* name) const {
-  return FindByName(items_, name);
+  return HT_Find_By_Name(items_, name);
 }
 
 void HT_Custom_Configurations::add(const HT_Custom_Config_Item* item) {
@@ -115,7 +106,7 @@ HT_Custom_Capabilities* HT_Custom_Capabilities::clone() const {
 }
 
 HT_Smart_Pointer<HT_Custom_Capability> HT_Custom_Capabilities::find(const char16_t* name) const {
-  return FindByName(capabilities_, name);
+  return HT_Find_By_Name(capabilities_, name);
 }
 
 void HT_Custom_Capabilities::add(const HT_Custom_Capability* capability) {

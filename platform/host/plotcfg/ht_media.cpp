@@ -20,11 +20,7 @@ HT_Media_Size_List* HT_Media_Size_List::clone() const {
 }
 
 HT_Smart_Pointer<HT_Media_Size> HT_Media_Size_List::find(const char16_t* name) const {
-  if (name == nullptr) return {};
-  for (const auto& size : sizes_) {
-    if (size->get_name().str() == name) return size;
-  }
-  return {};
+  return HT_Find_By_Name(sizes_, name);
 }
 
 HT_Smart_Pointer<HT_Media_Size> HT_Media_Size_List::get_default() const {
@@ -59,11 +55,7 @@ HT_Media_Capabilities* HT_Media_Capabilities::clone() const {
 
 HT_Smart_Pointer<HT_Media_Description> HT_Media_Capabilities::find_media(
     const char16_t* name) const {
-  if (name == nullptr) return {};
-  for (const auto& media : media_) {
-    if (media->get_name().str() == name) return media;
-  }
-  return {};
+  return HT_Find_By_Name(media_, name);
 }
 
 void HT_Media_Capabilities::add_source(const HT_Media_Source* source) {
