@@ -2,8 +2,9 @@
 # "<name>Res.dll" for each (interface generation, version, language).
 #
 # The plug-in's code that does not depend on the language is compiled once per
-# generation variant (plugin_core_<variant>); each language's texts once per
-# language (language_<lang>); a deliverable adds only its identity.
+# generation variant (plugin_<part>_<variant>, gathered in plugin_core_<variant>);
+# each language's texts once per language (language_<lang>); a deliverable
+# adds only its identity.
 
 set(TALVO_PLUGIN_VARIANTS 10v1 10v2 11v1 11v2 12)
 
@@ -33,23 +34,39 @@ function(talvo_toolkit_variant plugin_variant out)
   endif()
 endfunction()
 
-function(talvo_plugin_core variant)
-  string(REGEX MATCH "^[0-9]+" generation ${variant})
-  if(variant MATCHES "v1$")
-    set(version 1)
-  elseif(variant MATCHES "v2$")
-    set(version 2)
-  else()
-    set(version 1)
-  endif()
-  talvo_toolkit_variant(${variant} toolkit)
-  add_library(plugin_core_${variant} OBJECT ${TALVO_PLUGIN_CORE_SOURCES})
-  target_compile_definitions(plugin_core_${variant} PUBLIC
-    HOST_INTERFACE=${generation} HOST_INTERFACE_VERSION=${version})
-  target_link_libraries(plugin_core_${variant} PUBLIC
-    project_settings host_toolkit${toolkit} mfc winapi)
-  set_target_properties(plugin_core_${variant} PROPERTIES
-    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+# One folder of the plug-in (definition, driver, dialogs): its sources compiled
+# for every generation variant as plugin_<part>_<variant>.
+function(talvo_plugin_part part)
+  foreach(variant ${TALVO_PLUGIN_VARIANTS})
+    string(REGEX MATCH "^[0-9]+" generation ${variant})
+    if(variant MATCHES "v2$")
+      set(version 2)
+    else()
+      set(version 1)
+    endif()
+    talvo_toolkit_variant(${variant} toolkit)
+    add_library(plugin_${part}_${variant} OBJECT ${ARGN})
+    target_compile_definitions(plugin_${part}_${variant} PUBLIC
+      HOST_INTERFACE=${generation} HOST_INTERFACE_VERSION=${version})
+    target_link_libraries(plugin_${part}_${variant} PUBLIC
+      project_settings host_toolkit${toolkit} mfc winapi)
+    set_target_properties(plugin_${part}_${variant} PROPERTIES
+      CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY TALVO_PLUGIN_PARTS ${part})
+endfunction()
+
+# plugin_core_<variant>: every part of the plug-in for one variant, to link
+# into a deliverable or a test.
+function(talvo_plugin_cores)
+  get_property(parts GLOBAL PROPERTY TALVO_PLUGIN_PARTS)
+  foreach(variant ${TALVO_PLUGIN_VARIANTS})
+    add_library(plugin_core_${variant} INTERFACE)
+    foreach(part ${parts})
+      target_link_libraries(plugin_core_${variant} INTERFACE plugin_${part}_${variant})
+      target_sources(plugin_core_${variant} INTERFACE $<TARGET_OBJECTS:plugin_${part}_${variant}>)
+    endforeach()
+  endforeach()
 endfunction()
 
 function(talvo_deliverable generation version language)
