@@ -33,6 +33,7 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   const HT_Renderer_Options& current_renderer_options() const override;
   HT_Device_Options* current_options() override;
   int establish_configuration() override;
+  void begin_picture(HT_Document_Info* info) override;
   void update(void* what) override;
   void empty_notification() override;
   void set_plotter_definition(HT_Plotter_Definition* definition) override;
@@ -45,10 +46,14 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   virtual void mark_page_drawn(RASTER_Driver* device);
   // 1 for the call that found a short write, else 0.
   virtual int write_to_plotter_io(const void* bytes, int count);
+  // 1 when the configured resolution/colour/memory entry prints in colour.
+  virtual void read_color_output();
   // The paper source 0..4 named by the media configuration.
   virtual void read_paper_source();
   // The row of the paper source's media table for the configured media name.
   virtual void find_media_index();
+  // The number of copies of the page, as the media configuration holds it.
+  virtual void read_copies();
 
   // Device point to raster pixel: y counts upwards from the bottom of the
   // page, raster rows downwards from the top.
@@ -122,7 +127,13 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
 
  private:
   void read_custom_items();
+  bool grey_selected() const;
+  void find_color_change_indices();
 };
+
+// The image serial number after `serial`: raised by one, wrapping from
+// INT_MAX to INT_MIN, and never 0.
+int NextImageSerial(int serial);
 
 // The driver-module folder for a host program at `program_path`: its drive
 // and folder followed by "drv\". False when the path cannot be split.

@@ -5,3 +5,6 @@ WCHAR g_driver_module_folder[kDriverModuleFolderSize] = {};
 int g_color_table[256][3] = {};
 
 RASTER_Driver* g_page_drawn_device = nullptr;
+
+int g_grey_output = 0;
+int g_grey_palette = 0;

@@ -17,3 +17,8 @@ extern int g_color_table[256][3];
 
 // The device that drew on the current page; null when nothing was drawn.
 extern RASTER_Driver* g_page_drawn_device;
+
+// Set at the page start: the page is printed grey, from an RGB raster
+// (g_grey_output) or from a grey colour table (g_grey_palette).
+extern int g_grey_output;
+extern int g_grey_palette;
