@@ -118,6 +118,19 @@ class HT_Media_Capabilities : public HT_Object {
   HT_Smart_Pointer<HT_Media_Size_List> sizes_;
 };
 
+// A yes/no setting of the configured media that the host hands to the
+// printer with roll paper. It never changes once made, so copies of a media
+// configuration share it.
+class HT_Media_Option : public HT_Object {
+ public:
+  explicit HT_Media_Option(int value) : value_(value) {}
+  HT_Media_Option* clone() const;
+  int get_value() const { return value_; }
+
+ private:
+  int value_;
+};
+
 // The media a plot is configured for.
 class HT_Media_Configuration : public HT_Object {
  public:
@@ -131,12 +144,17 @@ class HT_Media_Configuration : public HT_Object {
   void set_printable_area(const HT_Printable_Area& area) { printable_area_ = area; }
   int get_copies() const { return copies_; }
   void set_copies(int copies) { copies_ = copies; }
+  // Null when the configuration sets no media option.
+  HT_Smart_Pointer<HT_Media_Option> get_media_option() const { return option_; }
+  // A new option object; the host's out-of-memory error when none can be made.
+  void set_media_option(int value);
 
  private:
   HT_String media_name_;
   HT_String source_name_;
   HT_Printable_Area printable_area_;
   int copies_ = 1;
+  HT_Smart_Pointer<HT_Media_Option> option_;
 };
 
 #pragma GCC visibility pop
