@@ -4,33 +4,20 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/plothost/plothost_run.h"
+
 namespace {
 
-struct CommandRun {
-  int exit_code;
-  std::string output;
-};
-
-CommandRun Plothost(const std::string& arguments) {
-  const std::string command = TALVO_BUILD_DIR "/bin/plothost " + arguments + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, {}};
-  std::string output;
-  std::array<char, 512> chunk;
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using plothost_testing::CommandRun;
+using plothost_testing::Plothost;
 
 // A page to write: its colour space, bits and pixel rows.
 struct Page {
