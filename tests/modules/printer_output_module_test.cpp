@@ -473,6 +473,30 @@ TEST(PrinterOutputHookTest, ChosenCallsFailWithTheChosenCode) {
   }
 }
 
+// The device frees the module without ending a job whose page failed to
+// start: the job, its stream and its companions go with the module.
+TEST(PrinterOutputUnloadTest, FreeingTheModuleEndsItsJobs) {
+  captured = CapturedOutput();
+  {
+    ModuleSession module;
+    ASSERT_TRUE(module.loaded());
+    Records records(3, 2);
+    Module_Job_Handle handle = 0;
+    ASSERT_EQ(module.init_job(&handle, &records.job, &records.modules), 0);
+    records.page.gamma = 0;
+    EXPECT_EQ(module.init_page(handle, &records.page), kModuleResultCallOrder);
+    Module_Job_Handle open_page = 0;
+    ASSERT_EQ(module.init_job(&open_page, &records.job, &records.modules), 0);
+    records.page.gamma = 150;
+    EXPECT_EQ(module.init_page(open_page, &records.page), 0);
+    EXPECT_NE(GetModuleHandleW(u"Q_VMKC7T.DLL"), nullptr);
+  }
+  EXPECT_FALSE(ModuleStillLoaded());
+  for (const char16_t* companion : {u"Q_VMKC7T.DLL", u"Q_VRSBW2.DLL", u"Q_VN40RA.DLL"}) {
+    EXPECT_EQ(GetModuleHandleW(companion), nullptr);
+  }
+}
+
 // The records file: one "record.field = value" line per field under the
 // entry that received it.
 std::map<std::string, std::string> ReadRecords(const std::string& path) {
