@@ -64,7 +64,7 @@ void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& 
   media->set_printable_area(HT_Printable_Area{area[0], area[1], area[2], area[3]});
   media->set_copies(reader.integer(*settings, u"copies"));
   if (settings->property(u"media_option") != nullptr) {
-    media->set_media_option(reader.integer(*settings, u"media_option"));
+    media->set_media_options(HT_Media_Options{reader.integer(*settings, u"media_option")});
   }
 
   const std::u16string resolution = reader.required_text(*settings, u"resolution");

@@ -76,15 +76,6 @@ void HT_Media_Capabilities::clear() {
   sizes_ = HT_Counted_Copy(&empty, u"HT_Media_Capabilities");
 }
 
-HT_Media_Option* HT_Media_Option::clone() const {
-  return new HT_Media_Option(*this);
-}
-
 HT_Media_Configuration* HT_Media_Configuration::clone() const {
   return new HT_Media_Configuration(*this);
-}
-
-void HT_Media_Configuration::set_media_option(int value) {
-  const HT_Media_Option option(value);
-  option_ = HT_Counted_Copy(&option, u"HT_Media_Configuration::set_media_option");
 }

@@ -118,17 +118,10 @@ class HT_Media_Capabilities : public HT_Object {
   HT_Smart_Pointer<HT_Media_Size_List> sizes_;
 };
 
-// A yes/no setting of the configured media that the host hands to the
-// printer with roll paper. It never changes once made, so copies of a media
-// configuration share it.
-class HT_Media_Option : public HT_Object {
- public:
-  explicit HT_Media_Option(int value) : value_(value) {}
-  HT_Media_Option* clone() const;
-  int get_value() const { return value_; }
-
- private:
-  int value_;
+// Handling settings of the configured media; the option flag is a yes/no
+// setting that roll media honour (non-zero: set).
+struct HT_Media_Options {
+  int option_flag = 0;
 };
 
 // The media a plot is configured for.
@@ -144,17 +137,15 @@ class HT_Media_Configuration : public HT_Object {
   void set_printable_area(const HT_Printable_Area& area) { printable_area_ = area; }
   int get_copies() const { return copies_; }
   void set_copies(int copies) { copies_ = copies; }
-  // Null when the configuration sets no media option.
-  HT_Smart_Pointer<HT_Media_Option> get_media_option() const { return option_; }
-  // A new option object; the host's out-of-memory error when none can be made.
-  void set_media_option(int value);
+  const HT_Media_Options& get_media_options() const { return options_; }
+  void set_media_options(const HT_Media_Options& options) { options_ = options; }
 
  private:
   HT_String media_name_;
   HT_String source_name_;
   HT_Printable_Area printable_area_;
   int copies_ = 1;
-  HT_Smart_Pointer<HT_Media_Option> option_;
+  HT_Media_Options options_;
 };
 
 #pragma GCC visibility pop
