@@ -1,14 +1,17 @@
 // The records the device hands to the printer-output module for a page.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 
-#include "definition/rasterpldef.h"
 #include "driver/job_parameter_tables.h"
 #include "driver/media_tables.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
+#include "platform/host/plotcfg/ht_plotter_definition.h"
 #include "platform/windows/win_codepage.h"
 #include "resources/option_lists.h"
 
@@ -162,23 +165,23 @@ void RASTER_Driver::fill_page_geometry(int, float width_mm, float height_mm, int
   switch (source) {
     case kPaperSourceRoll:
       job->geometry_flags = kGeometryRoll;
-      job->media_kind = 530;
+      job->media_kind = kMediaKindRoll;
       break;
     case kPaperSourceSaveRoll:
       job->geometry_flags = kGeometrySaveRoll;
-      job->media_kind = 256;
+      job->media_kind = kMediaKindSaveRollOrBorderless;
       break;
     case kPaperSourceRollBorderless:
       job->geometry_flags = kGeometryRollBorderless;
-      job->media_kind = 256;
+      job->media_kind = kMediaKindSaveRollOrBorderless;
       break;
     case kPaperSourceManualFeed:
       job->geometry_flags = kGeometrySheet;
-      job->media_kind = 4;
+      job->media_kind = kMediaKindManualFeed;
       break;
     default:
       job->geometry_flags = kGeometrySheet;
-      job->media_kind = 7;
+      job->media_kind = kMediaKindTray;
       break;
   }
   if (roll && media_option != 0) job->geometry_flags |= kGeometryMediaOption;
@@ -242,7 +245,7 @@ void RASTER_Driver::fill_page_record(Page_Record* record) {
   // kind chose the row.
   record->quality = m_dpi == kDpiLow && (m_paper_kind_mk == kPaperKindOfficeFast ||
                                          m_paper_kind_pk == kPaperKindOfficeFast)
-                        ? 3
-                        : 1;
+                        ? kPageQualityDraft
+                        : kPageQualityNormal;
   record->gamma = OptionValue(kGammaList, m_gamma_mode);
 }

@@ -50,6 +50,16 @@ inline constexpr std::uint32_t kGeometrySheet = 0x80000010u;
 inline constexpr std::uint32_t kGeometryMediaOption = 0x20u;
 inline constexpr std::uint32_t kGeometryBorderlessBit = 0x400u;
 
+// Job record media kinds, by paper source.
+inline constexpr std::int32_t kMediaKindRoll = 530;
+inline constexpr std::int32_t kMediaKindSaveRollOrBorderless = 256;
+inline constexpr std::int32_t kMediaKindManualFeed = 4;
+inline constexpr std::int32_t kMediaKindTray = 7;
+
+// Page record quality codes.
+inline constexpr std::int32_t kPageQualityNormal = 1;
+inline constexpr std::int32_t kPageQualityDraft = 3;
+
 // Job record print flags: bidirectional printing.
 inline constexpr std::int32_t kPrintFlagBothSides = 0x4;
 
@@ -106,7 +116,7 @@ struct Job_Record {
   std::int32_t print_flags;  // kPrintFlagBothSides and the paper's low bits
   std::uint32_t geometry_flags;
   std::int32_t reserved_50;
-  std::int32_t media_kind;
+  std::int32_t media_kind;  // kMediaKind...
   std::int32_t size_code;
   std::uint16_t fixed_5c;  // 0xFFFF
   std::uint16_t unused_5e;
@@ -126,7 +136,7 @@ struct Page_Record {
   std::uint16_t unused_02;
   std::int32_t color_mode;
   std::int32_t reserved_08;
-  std::int32_t quality;  // 3 draft, 1 otherwise
+  std::int32_t quality;  // kPageQualityDraft or kPageQualityNormal
   std::int32_t reserved_10[6];
   std::int32_t gamma;  // 150, 180 or 220
   std::int32_t reserved_2c[3];

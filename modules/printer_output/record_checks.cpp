@@ -58,7 +58,8 @@ std::string CheckJobRecord(const Job_Record& job) {
   if (job.image_width != job.printable_width || job.image_height != job.printable_height) {
     return "job.image_width and job.image_height differ from the printable size";
   }
-  if (!OneOf(job.media_kind, {530, 256, 4, 7})) {
+  if (!OneOf(job.media_kind, {kMediaKindRoll, kMediaKindSaveRollOrBorderless, kMediaKindManualFeed,
+                              kMediaKindTray})) {
     return Refused("job.media_kind", job.media_kind, "530, 256, 4 or 7");
   }
   if ((job.geometry_flags & 0x80000000u) == 0) return "job.geometry_flags lacks its top bit";
@@ -128,7 +129,9 @@ std::string CheckPageRecord(const Page_Record& page) {
     return Refused("page record version", page.version, std::to_string(kPageRecordVersion));
   }
   if (!OneOf(page.color_mode, {0, 2})) return Refused("page.color_mode", page.color_mode, "0 or 2");
-  if (!OneOf(page.quality, {1, 3})) return Refused("page.quality", page.quality, "1 or 3");
+  if (!OneOf(page.quality, {kPageQualityNormal, kPageQualityDraft})) {
+    return Refused("page.quality", page.quality, "1 or 3");
+  }
   if (!OneOf(page.gamma, {150, 180, 220})) {
     return Refused("page.gamma", page.gamma, "150, 180 or 220");
   }
