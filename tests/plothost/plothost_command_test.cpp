@@ -204,6 +204,10 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
     const char* expected;
   } cases[] = {
       {installed, plot + "two-pages.txt", 0, "page 1 drawn\npage 2 drawn\n"},
+      {installed,
+       "plot talvo_kq7d_en15_32_12" + config +
+           " --script " TALVO_SOURCE_DIR "/examples/drawing.txt",
+       0, "page 1 drawn\npage 2 drawn\n"},
       {installed, plot + "bad-call.txt", 1, "bad-call.txt:2: dot takes X Y, or X Y R G B"},
       {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
       {without_module, plot + "two-pages.txt", 1,
