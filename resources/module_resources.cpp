@@ -15,7 +15,7 @@ MODULE_RESOURCES_EXPORT const ResourceTable* ModuleResources() {
     return all;
   }();
   static const DWORD translations[] = {static_cast<DWORD>(kUnicodeCodePage) << 16 | kLanguageId};
-  static const ResourceTable table = {strings.data(), strings.size(), translations,
-                                      std::size(translations)};
+  static const ResourceTable table = {strings.data(),          strings.size(), translations,
+                                      std::size(translations), nullptr,        0};
   return &table;
 }
