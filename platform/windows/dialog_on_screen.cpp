@@ -68,6 +68,14 @@ std::string Quoted(std::u16string_view text) {
   return quoted + "\"";
 }
 
+// The person clicks into an edit, lets the screen settle (what the focus
+// change repaints may set its text anew) and then selects all its text.
+void SelectAllOf(HWND edit) {
+  SetFocus(edit);
+  winwindow::PaintPending();
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+}
+
 std::string Hex(LONG_PTR value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "0x%06llX", static_cast<unsigned long long>(value));
@@ -177,9 +185,7 @@ bool DialogOnScreen::choose(int id, std::u16string_view entry) {
 bool DialogOnScreen::type(int id, std::u16string_view text) {
   HWND edit = usable_control(id, static_cast<int>(Kind::kEdit));
   if (edit == nullptr) return false;
-  SetFocus(edit);
-  SendMessageW(edit, EM_SETSEL, 0, -1);
-  winwindow::PaintPending();
+  SelectAllOf(edit);
   for (char16_t key : text) {
     if (!dialog_usable() || !winwindow::Usable(edit)) return false;
     SendMessageW(edit, WM_CHAR, key, 0);
@@ -191,8 +197,7 @@ bool DialogOnScreen::type(int id, std::u16string_view text) {
 bool DialogOnScreen::paste(int id, std::u16string_view text) {
   HWND edit = usable_control(id, static_cast<int>(Kind::kEdit));
   if (edit == nullptr) return false;
-  SetFocus(edit);
-  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SelectAllOf(edit);
   const std::u16string pasted(text);
   SendMessageW(edit, winwindow::kInputPaste, 0, reinterpret_cast<LPARAM>(&pasted));
   winwindow::PaintPending();
@@ -202,8 +207,7 @@ bool DialogOnScreen::paste(int id, std::u16string_view text) {
 bool DialogOnScreen::erase(int id) {
   HWND edit = usable_control(id, static_cast<int>(Kind::kEdit));
   if (edit == nullptr) return false;
-  SetFocus(edit);
-  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SelectAllOf(edit);
   SendMessageW(edit, WM_KEYDOWN, VK_DELETE, 0);
   winwindow::PaintPending();
   return true;

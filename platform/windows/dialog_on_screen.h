@@ -53,12 +53,13 @@ class DialogOnScreen {
   // first entry whose text equals `entry` ignoring case.
   bool choose(int id, int position);
   bool choose(int id, std::u16string_view entry);
-  // Tabs into an edit (which selects all its text) and types `text` key by
-  // key; a backspace is typed as '\b'. Keys the edit refuses are lost.
+  // Clicks into an edit, selects all its text once the screen has settled,
+  // and types `text` over it key by key; a backspace is typed as '\b'. Keys
+  // the edit refuses are lost; each key lands where the caret then is.
   bool type(int id, std::u16string_view text);
-  // Tabs into an edit and pastes `text` over all of it at once.
+  // As type, but pastes `text` at once.
   bool paste(int id, std::u16string_view text);
-  // Tabs into an edit and deletes all of its text.
+  // Selects all of an edit's text as type does and deletes it.
   bool erase(int id);
   // Drags a slider's thumb to `position` with the mouse and lets it go.
   bool drag(int id, int position);

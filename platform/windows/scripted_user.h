@@ -6,7 +6,7 @@
 // together, and \" and \\ stand for themselves inside them):
 //   click CONTROL               a push button, check box or radio button
 //   select CONTROL ENTRY        a combo box entry: #N for position N, else its text
-//   type CONTROL TEXT           into an edit, key by key (its text is selected first)
+//   type CONTROL TEXT           into an edit, key by key (all its text selected first)
 //   paste CONTROL TEXT          into an edit, all at once over its text
 //   erase CONTROL               an edit's whole text
 //   drag CONTROL N              a slider's thumb to N with the mouse
