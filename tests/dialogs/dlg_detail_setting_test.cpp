@@ -58,6 +58,22 @@ class PaperConfigTest : public testing_support::PluginResourcesTest {
   test_support::ActingUser user;
 };
 
+TEST(PaperConfigTemplate, ThePluginCarriesItAndItsLanguageModuleDoesNot) {
+  const std::string drv = TALVO_BUILD_DIR "/bin/drv/";
+  HMODULE plugin = LoadLibraryW(winpath::FromUnix(drv + "talvo_kq7d_en15_32_12.hpi").c_str());
+  HMODULE language =
+      LoadLibraryW(winpath::FromUnix(drv + "en/talvo_kq7d_en15_32_12Res.dll").c_str());
+  ASSERT_NE(plugin, nullptr);
+  ASSERT_NE(language, nullptr);
+  const DialogTemplate* paper_config = FindDialogTemplate(plugin, kPaperConfigDialog);
+  ASSERT_NE(paper_config, nullptr);
+  EXPECT_EQ(std::u16string(paper_config->caption), u"Paper Config");
+  EXPECT_EQ(paper_config->item_count, 33u);
+  EXPECT_EQ(FindDialogTemplate(language, kPaperConfigDialog), nullptr);
+  FreeLibrary(language);
+  FreeLibrary(plugin);
+}
+
 TEST_F(PaperConfigTest, TheDialogOpensWithThePaperConfigValues) {
   Run([](DialogOnScreen& d) {
     EXPECT_EQ(d.caption(), u"Paper Config");

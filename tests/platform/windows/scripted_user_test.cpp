@@ -62,17 +62,19 @@ TEST_F(ScriptedUserTest, AScriptActsOnWhateverIsOpenInTurn) {
       SendDlgItemMessageW(dialog, kList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     }
   };
+  bool inner_open = false;
   record.on_heard = [&](HWND dialog, const Heard& h) {
+    if (inner_open) {
+      if (h.id == kEdit && h.code == EN_CHANGE) inner_text = h.text;
+      return;
+    }
     if (h.id != kPress || h.code != BN_CLICKED) return;
     box_answer = MessageBoxW(dialog, u"Sure?", u"Question", MB_YESNO);
     picked = ShowColorPicker({5, 256});
-    record.on_heard = [&](HWND inner, const Heard& heard) {
-      if (heard.id == kEdit && heard.code == EN_CHANGE) inner_text = heard.text;
-      (void)inner;
-    };
+    inner_open = true;
     DialogBoxParamW(module_, MAKEINTRESOURCEW(kInnerDialog), dialog,
                     test_support::RecordingDialogProc, 0);
-    record.on_heard = nullptr;
+    inner_open = false;
   };
   std::string shown;
   ScriptedUser script(
