@@ -1,4 +1,5 @@
-// Push buttons, check boxes, radio buttons and group boxes.
+// Push buttons, check boxes, radio buttons and group boxes. They draw
+// nothing of their own.
 #include <algorithm>
 
 #include "platform/windows/win_window.h"
@@ -100,25 +101,9 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_KILLFOCUS:
       Invalidate(*button);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(window, &paint);
-      EndPaint(window, &paint);
-      return 0;
-    }
     default:
       return DefWindowProcW(window, message, wparam, lparam);
   }
-}
-
-LRESULT StaticProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    EndPaint(window, &paint);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 }  // namespace winwindow

@@ -1,4 +1,4 @@
-// Single-line edit controls.
+// Single-line edit controls. They draw nothing of their own.
 #include <algorithm>
 #include <string>
 
@@ -118,12 +118,6 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
       Invalidate(*edit);
       NotifyParent(*edit, EN_KILLFOCUS);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(window, &paint);
-      EndPaint(window, &paint);
-      return 0;
-    }
     default:
       return DefWindowProcW(window, message, wparam, lparam);
   }

@@ -23,7 +23,7 @@ const WindowClass kClasses[] = {
     {u"BUTTON", Kind::kButton, ButtonProc},
     {u"EDIT", Kind::kEdit, EditProc},
     {u"COMBOBOX", Kind::kComboBox, ComboBoxProc},
-    {u"STATIC", Kind::kStatic, StaticProc},
+    {u"STATIC", Kind::kStatic, DefWindowProcW},
     {u"msctls_trackbar32", Kind::kTrackbar, TrackbarProc},
     {kDialogClassName, Kind::kDialog, DefDlgProcW},
 };
@@ -224,6 +224,12 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;
+    case WM_PAINT: {  // draws nothing, and is painted
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
+      return 0;
+    }
     default:
       return 0;
   }

@@ -43,7 +43,8 @@ BOOL IsWindow(HWND window);
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // What a window does with a message its procedure leaves alone: keeps its
-// text (WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH); everything else answers 0.
+// text (WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH), paints nothing (WM_PAINT)
+// and is destroyed by WM_CLOSE; everything else answers 0.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index);

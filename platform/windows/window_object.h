@@ -93,7 +93,6 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT EditProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT TrackbarProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-LRESULT StaticProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Input of the person at the screen that no message of the subset carries,
 // sent to the control's window procedure like any other message.
