@@ -1,21 +1,5 @@
 #include "platform/mfc/mfc_controls.h"
 
-int CButton::GetCheck() const {
-  return static_cast<int>(SendMessage(BM_GETCHECK));
-}
-
-void CButton::SetCheck(int check) {
-  SendMessage(BM_SETCHECK, static_cast<WPARAM>(check));
-}
-
-void CEdit::SetSel(int start, int end) {
-  SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
-}
-
-void CEdit::LimitText(int count) {
-  SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(count));
-}
-
 int CComboBox::GetCount() const {
   return static_cast<int>(SendMessage(CB_GETCOUNT));
 }
@@ -47,15 +31,6 @@ int CComboBox::AddString(LPCTSTR text) {
   return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 
-int CComboBox::InsertString(int index, LPCTSTR text) {
-  return static_cast<int>(
-      SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
-}
-
-int CComboBox::DeleteString(UINT index) {
-  return static_cast<int>(SendMessage(CB_DELETESTRING, index));
-}
-
 void CComboBox::ResetContent() {
   SendMessage(CB_RESETCONTENT);
 }
@@ -66,21 +41,6 @@ LONG_PTR CComboBox::GetItemData(int index) const {
 
 int CComboBox::SetItemData(int index, LONG_PTR data) {
   return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), data));
-}
-
-int CComboBox::FindString(int start, LPCTSTR text) const {
-  return static_cast<int>(
-      SendMessage(CB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
-}
-
-int CComboBox::FindStringExact(int start, LPCTSTR text) const {
-  return static_cast<int>(
-      SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
-}
-
-int CComboBox::SelectString(int start, LPCTSTR text) {
-  return static_cast<int>(
-      SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
 }
 
 void CComboBox::DrawItem(LPDRAWITEMSTRUCT /*item*/) {}
@@ -102,32 +62,4 @@ void CSliderCtrl::SetPos(int position) {
 void CSliderCtrl::SetRange(int minimum, int maximum, BOOL redraw) {
   SendMessage(TBM_SETRANGEMIN, FALSE, minimum);
   SendMessage(TBM_SETRANGEMAX, static_cast<WPARAM>(redraw), maximum);
-}
-
-int CSliderCtrl::GetRangeMin() const {
-  return static_cast<int>(SendMessage(TBM_GETRANGEMIN));
-}
-
-int CSliderCtrl::GetRangeMax() const {
-  return static_cast<int>(SendMessage(TBM_GETRANGEMAX));
-}
-
-void CSliderCtrl::SetTicFreq(int frequency) {
-  SendMessage(TBM_SETTICFREQ, static_cast<WPARAM>(frequency));
-}
-
-int CSliderCtrl::SetPageSize(int size) {
-  return static_cast<int>(SendMessage(TBM_SETPAGESIZE, 0, size));
-}
-
-int CSliderCtrl::GetPageSize() const {
-  return static_cast<int>(SendMessage(TBM_GETPAGESIZE));
-}
-
-int CSliderCtrl::SetLineSize(int size) {
-  return static_cast<int>(SendMessage(TBM_SETLINESIZE, 0, size));
-}
-
-int CSliderCtrl::GetLineSize() const {
-  return static_cast<int>(SendMessage(TBM_GETLINESIZE));
 }

@@ -5,18 +5,6 @@
 
 #pragma GCC visibility push(default)
 
-class CButton : public CWnd {
- public:
-  int GetCheck() const;
-  void SetCheck(int check);
-};
-
-class CEdit : public CWnd {
- public:
-  void SetSel(int start, int end);
-  void LimitText(int count);
-};
-
 class CComboBox : public CWnd {
  public:
   int GetCount() const;
@@ -25,14 +13,9 @@ class CComboBox : public CWnd {
   int GetLBTextLen(int index) const;
   void GetLBText(int index, CString& text) const;
   int AddString(LPCTSTR text);
-  int InsertString(int index, LPCTSTR text);
-  int DeleteString(UINT index);
   void ResetContent();
   LONG_PTR GetItemData(int index) const;
   int SetItemData(int index, LONG_PTR data);
-  int FindString(int start, LPCTSTR text) const;
-  int FindStringExact(int start, LPCTSTR text) const;
-  int SelectString(int start, LPCTSTR text);
 
   // Paints one entry of an owner-drawn combo box; this one paints nothing.
   virtual void DrawItem(LPDRAWITEMSTRUCT item);
@@ -48,13 +31,6 @@ class CSliderCtrl : public CWnd {
   void SetPos(int position);
   // The minimum without redraw, then the maximum with `redraw`.
   void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
-  int GetRangeMin() const;
-  int GetRangeMax() const;
-  void SetTicFreq(int frequency);
-  int SetPageSize(int size);
-  int GetPageSize() const;
-  int SetLineSize(int size);
-  int GetLineSize() const;
 };
 
 #pragma GCC visibility pop

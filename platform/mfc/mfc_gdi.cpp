@@ -74,14 +74,6 @@ BOOL CPalette::CreatePalette(const LOGPALETTE* palette) {
   return Attach(::CreatePalette(palette));
 }
 
-UINT CPalette::GetEntryCount() const {
-  return ::GetPaletteEntries(m_hObject, 0, 0, nullptr);
-}
-
-UINT CPalette::GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const {
-  return ::GetPaletteEntries(m_hObject, start, count, entries);
-}
-
 CPalette* CPalette::FromHandle(HPALETTE palette) {
   return static_cast<CPalette*>(Objects().Get<CPalette>(palette, BindObject));
 }

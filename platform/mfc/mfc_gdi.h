@@ -57,8 +57,6 @@ class CBrush : public CGdiObject {
 class CPalette : public CGdiObject {
  public:
   BOOL CreatePalette(const LOGPALETTE* palette);
-  UINT GetEntryCount() const;
-  UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
   static CPalette* FromHandle(HPALETTE palette);
   operator HPALETTE() const { return m_hObject; }  // NOLINT
 };

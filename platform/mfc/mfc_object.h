@@ -24,14 +24,12 @@ enum AfxHandlerKind : int {
   kAfxCommand,   // void handler(): a command or a control's WM_COMMAND notification
   kAfxNotify,    // void handler(NMHDR*, LRESULT*): a common control's WM_NOTIFY notification
   kAfxHelpInfo,  // BOOL handler(HELPINFO*): WM_HELP
-  kAfxMessage,   // LRESULT handler(WPARAM, LPARAM): any other message
 };
 
 union AfxHandler {
   AFX_PMSG command;
   void (CCmdTarget::*notify)(NMHDR*, LRESULT*);
   BOOL (CCmdTarget::*help_info)(HELPINFO*);
-  LRESULT (CCmdTarget::*message)(WPARAM, LPARAM);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -83,10 +81,8 @@ class CCmdTarget : public CObject {
 #define ON_BN_CLICKED(id, handler) AFX_COMMAND_ENTRY(BN_CLICKED, id, handler)
 #define ON_CBN_SELCHANGE(id, handler) AFX_COMMAND_ENTRY(CBN_SELCHANGE, id, handler)
 #define ON_CBN_CLOSEUP(id, handler) AFX_COMMAND_ENTRY(CBN_CLOSEUP, id, handler)
-#define ON_CBN_DROPDOWN(id, handler) AFX_COMMAND_ENTRY(CBN_DROPDOWN, id, handler)
 #define ON_CBN_EDITCHANGE(id, handler) AFX_COMMAND_ENTRY(CBN_EDITCHANGE, id, handler)
 #define ON_CBN_EDITUPDATE(id, handler) AFX_COMMAND_ENTRY(CBN_EDITUPDATE, id, handler)
-#define ON_EN_CHANGE(id, handler) AFX_COMMAND_ENTRY(EN_CHANGE, id, handler)
 #define ON_EN_UPDATE(id, handler) AFX_COMMAND_ENTRY(EN_UPDATE, id, handler)
 #define ON_NOTIFY(code, id, handler)                               \
   {WM_NOTIFY,                                                      \
@@ -104,14 +100,6 @@ class CCmdTarget : public CObject {
    kAfxHelpInfo,                                               \
    {.help_info = static_cast<BOOL (CCmdTarget::*)(HELPINFO*)>( \
         static_cast<BOOL (ThisClass::*)(HELPINFO*)>(&ThisClass::OnHelpInfo))}},
-#define ON_MESSAGE(message, handler)                                 \
-  {static_cast<UINT>(message),                                       \
-   0,                                                                \
-   0,                                                                \
-   0,                                                                \
-   kAfxMessage,                                                      \
-   {.message = static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>( \
-        static_cast<LRESULT (ThisClass::*)(WPARAM, LPARAM)>(handler))}},
 
 #define END_MESSAGE_MAP()                                                    \
   {                                                                          \

@@ -17,10 +17,6 @@ TCHAR CString::GetAt(int index) const {
   return index >= 0 && index < GetLength() ? text_[static_cast<std::size_t>(index)] : 0;
 }
 
-void CString::SetAt(int index, TCHAR c) {
-  if (index >= 0 && index < GetLength()) text_[static_cast<std::size_t>(index)] = c;
-}
-
 CString CString::Left(int count) const {
   return CString(text_.substr(0, static_cast<std::size_t>(std::clamp(count, 0, GetLength()))));
 }
@@ -33,12 +29,6 @@ CString CString::Mid(int first, int count) const {
   first = std::clamp(first, 0, GetLength());
   count = std::clamp(count, 0, GetLength() - first);
   return CString(text_.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
-}
-
-int CString::Find(TCHAR c, int start) const {
-  if (start < 0 || start >= GetLength()) return -1;
-  const std::size_t found = text_.find(c, static_cast<std::size_t>(start));
-  return found == std::u16string::npos ? -1 : static_cast<int>(found);
 }
 
 int CString::Compare(LPCTSTR other) const {

@@ -20,16 +20,13 @@ class CString {
   // The character at `index`, or 0 past the end (the terminator).
   TCHAR GetAt(int index) const;
   TCHAR operator[](int index) const { return GetAt(index); }
-  void SetAt(int index, TCHAR c);
   operator LPCTSTR() const { return text_.c_str(); }  // NOLINT
-  LPCTSTR GetString() const { return text_.c_str(); }
   const std::u16string& str() const { return text_; }
 
   // The first `count` characters (all of them when there are fewer).
   CString Left(int count) const;
   CString Mid(int first) const;
   CString Mid(int first, int count) const;
-  int Find(TCHAR c, int start = 0) const;
   int Compare(LPCTSTR other) const;
   int CompareNoCase(LPCTSTR other) const;
 
@@ -51,9 +48,6 @@ class CString {
   friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
   friend bool operator==(const CString& a, LPCTSTR b) {
     return a.text_ == (b != nullptr ? b : u"");
-  }
-  friend CString operator+(const CString& a, const CString& b) {
-    return CString(a.text_ + b.text_);
   }
 
  private:

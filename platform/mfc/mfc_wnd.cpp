@@ -82,18 +82,6 @@ BOOL CWnd::SubclassWindow(HWND window) {
   return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-  return parent != nullptr && SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id)));
-}
-
-HWND CWnd::UnsubclassWindow() {
-  if (m_hWnd != nullptr && m_pfnSuper != nullptr) {
-    SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-  }
-  m_pfnSuper = nullptr;
-  return Detach();
-}
-
 BOOL CWnd::DestroyWindow() {
   if (m_hWnd == nullptr) return FALSE;
   return ::DestroyWindow(m_hWnd);
@@ -179,14 +167,6 @@ CWnd* CWnd::GetParent() const {
   return FromHandle(::GetParent(m_hWnd));
 }
 
-void CWnd::Invalidate(BOOL erase) {
-  InvalidateRect(m_hWnd, nullptr, erase);
-}
-
-void CWnd::UpdateWindow() {
-  ::UpdateWindow(m_hWnd);
-}
-
 CDC* CWnd::GetDC() {
   return CDC::FromHandle(::GetDC(m_hWnd));
 }
@@ -252,17 +232,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
       break;
   }
   const AFX_MSGMAP_ENTRY* entry = FindEntry(GetMessageMap(), message, 0, 0);
-  if (entry == nullptr) return FALSE;
-  switch (entry->signature) {
-    case kAfxHelpInfo:
-      *result = (this->*entry->handler.help_info)(reinterpret_cast<HELPINFO*>(lparam));
-      return TRUE;
-    case kAfxMessage:
-      *result = (this->*entry->handler.message)(wparam, lparam);
-      return TRUE;
-    default:
-      return FALSE;
-  }
+  if (entry == nullptr || entry->signature != kAfxHelpInfo) return FALSE;
+  *result = (this->*entry->handler.help_info)(reinterpret_cast<HELPINFO*>(lparam));
+  return TRUE;
 }
 
 BOOL CWnd::OnCommand(WPARAM wparam, LPARAM lparam) {

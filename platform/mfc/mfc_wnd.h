@@ -42,8 +42,6 @@ class CWnd : public CCmdTarget {
   HWND Detach();
   // Attaches the object and routes the window's messages through it first.
   BOOL SubclassWindow(HWND window);
-  BOOL SubclassDlgItem(UINT id, CWnd* parent);
-  HWND UnsubclassWindow();
 
   HWND GetSafeHwnd() const { return m_hWnd; }
   operator HWND() const { return m_hWnd; }  // NOLINT: converts like the original
@@ -68,8 +66,6 @@ class CWnd : public CCmdTarget {
   CWnd* SetFocus();
   int GetDlgCtrlID() const;
   CWnd* GetParent() const;
-  void Invalidate(BOOL erase = TRUE);
-  void UpdateWindow();
   // A device context of the window, as a temporary object; give it back
   // with ReleaseDC.
   CDC* GetDC();

@@ -8,8 +8,6 @@
 
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x4;
-inline constexpr DWORD OFN_NOCHANGEDIR = 0x8;
-inline constexpr DWORD OFN_PATHMUSTEXIST = 0x800;
 inline constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
 inline constexpr DWORD OFN_EXPLORER = 0x80000;
 

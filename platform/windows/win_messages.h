@@ -10,7 +10,6 @@ using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 using DLGPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Messages.
-inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
@@ -32,16 +31,10 @@ inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;
-inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
-inline constexpr UINT WM_LBUTTONUP = 0x0202;
-inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
-inline constexpr UINT WM_PASTE = 0x0302;
 inline constexpr UINT WM_USER = 0x0400;
 
 // Keys.
 inline constexpr WPARAM VK_BACK = 0x08;
-inline constexpr WPARAM VK_RETURN = 0x0D;
-inline constexpr WPARAM VK_ESCAPE = 0x1B;
 inline constexpr WPARAM VK_END = 0x23;
 inline constexpr WPARAM VK_HOME = 0x24;
 inline constexpr WPARAM VK_LEFT = 0x25;
@@ -58,7 +51,6 @@ inline constexpr DWORD WS_DISABLED = 0x08000000;
 inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
 inline constexpr DWORD WS_VSCROLL = 0x00200000;
-inline constexpr DWORD WS_HSCROLL = 0x00100000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
@@ -89,7 +81,6 @@ inline constexpr UINT BM_CLICK = 0x00F5;
 inline constexpr UINT BN_CLICKED = 0;
 
 // Edit styles, messages and notifications.
-inline constexpr DWORD ES_LEFT = 0x0;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x80;
 inline constexpr DWORD ES_READONLY = 0x800;
 
@@ -97,7 +88,6 @@ inline constexpr UINT EM_GETSEL = 0x00B0;
 inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT EM_SCROLLCARET = 0x00B7;
 inline constexpr UINT EM_LIMITTEXT = 0x00C5;
-inline constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
 inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
 
 inline constexpr UINT EN_SETFOCUS = 0x0100;
@@ -108,11 +98,9 @@ inline constexpr UINT EN_MAXTEXT = 0x0501;
 
 // Combo box styles, messages, answers and notifications.
 inline constexpr DWORD CBS_SIMPLE = 0x1;
-inline constexpr DWORD CBS_DROPDOWN = 0x2;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x3;
 inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x10;
 inline constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x20;
-inline constexpr DWORD CBS_AUTOHSCROLL = 0x40;
 inline constexpr DWORD CBS_SORT = 0x100;
 inline constexpr DWORD CBS_HASSTRINGS = 0x200;
 
@@ -156,8 +144,6 @@ inline constexpr DWORD SS_SUNKEN = 0x1000;
 // Trackbar styles, messages and scroll codes.
 inline constexpr DWORD TBS_AUTOTICKS = 0x1;
 inline constexpr DWORD TBS_VERT = 0x2;
-inline constexpr DWORD TBS_HORZ = 0x0;
-inline constexpr DWORD TBS_NOTICKS = 0x10;
 
 inline constexpr UINT TBM_GETPOS = WM_USER;
 inline constexpr UINT TBM_GETRANGEMIN = WM_USER + 1;
@@ -182,7 +168,6 @@ inline constexpr WORD TB_ENDTRACK = 8;
 
 // Dialog messages.
 inline constexpr UINT DM_GETDEFID = WM_USER;
-inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
 
 // Common-control notifications (WM_NOTIFY).
@@ -242,11 +227,9 @@ struct HELPINFO {
   POINT MousePos;
 };
 
-inline constexpr int HELPINFO_WINDOW = 1;
 
 // ShowWindow commands.
 inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 
 #pragma GCC visibility pop
