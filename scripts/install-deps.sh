@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libcups2-dev libpng-dev)
+# g++-multilib: the record layouts are checked with a 32-bit compile (-m32).
+packages=(cmake ninja-build g++ g++-multilib pkg-config libgtest-dev libgmock-dev
+          libbenchmark-dev libcups2-dev libpng-dev)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
