@@ -14,11 +14,12 @@ struct CommandRun {
   std::string output;  // standard output and error
 };
 
-inline CommandRun Plothost(const std::string& arguments) {
+// Runs `program` (by default the build's plothost) with the arguments.
+inline CommandRun Plothost(const std::string& arguments,
+                           const std::string& program = TALVO_BUILD_DIR "/bin/plothost") {
   // The library path lets plug-ins copied elsewhere find the host's libraries.
-  const std::string command = "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " TALVO_BUILD_DIR
-                              "/bin/plothost " +
-                              arguments + " 2>&1";
+  const std::string command =
+      "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " + program + " " + arguments + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string output;
