@@ -81,7 +81,7 @@ void SetUpEdit(CWnd& dialog, int edit, CString& text, int value) {
   dialog.SetDlgItemText(edit, text);
 }
 
-void SetUpCombo(CWnd& dialog, int combo, const OptionRow* rows, int selection) {
+void SetUpCombo(CWnd& dialog, int combo, const OptionLabel* rows, int selection) {
   dialog.SendDlgItemMessage(combo, CB_RESETCONTENT);
   for (int i = 0; rows[i].label[0] != 0; ++i) {
     dialog.SendDlgItemMessage(combo, CB_INSERTSTRING, static_cast<WPARAM>(i),
@@ -212,10 +212,10 @@ BOOL CDlgDetailSetting::OnInitDialog() {
   SetUpSlider(m_sliderFeed, kFeedSetUp, m_nFeed);
   SetUpEdit(*this, kFeedEdit, m_strFeed, m_nFeed);
   SetUpSlider(m_sliderSuction, kSuctionSetUp, m_nSuction);
-  SetUpCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
+  SetUpCombo(*this, kCutMethodCombo, kCutMethodLabels, m_nCutMethod);
   SetUpEdit(*this, kThicknessEdit, m_strThickness, m_nThickness);
-  SetUpCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
-  SetUpCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
+  SetUpCombo(*this, kPlatenGapCombo, kPlatenGapLabels, m_nPlatenGap);
+  SetUpCombo(*this, kEjectRollerCombo, kEjectRollerLabels, m_nEjectRoller);
   return TRUE;
 }
 
@@ -342,10 +342,10 @@ void CDlgDetailSetting::OnResetToDefaults() {
   SetUpEdit(*this, kFeedEdit, m_strFeed, m_nFeed);
   SetUpSlider(m_sliderFeed, kFeedSetUp, m_nFeed);
   SetUpSlider(m_sliderSuction, kSuctionSetUp, m_nSuction);
-  SetUpCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
+  SetUpCombo(*this, kCutMethodCombo, kCutMethodLabels, m_nCutMethod);
   SetUpEdit(*this, kThicknessEdit, m_strThickness, m_nThickness);
-  SetUpCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
-  SetUpCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
+  SetUpCombo(*this, kPlatenGapCombo, kPlatenGapLabels, m_nPlatenGap);
+  SetUpCombo(*this, kEjectRollerCombo, kEjectRollerLabels, m_nEjectRoller);
 }
 
 void CDlgDetailSetting::OnOK() {
