@@ -77,8 +77,7 @@ std::string Translation(const std::string& unix_path) {
   return hex;
 }
 
-// The export table (the Custom Properties entry comes with its dialog), and
-// inner symbols that must stay inside.
+// The export table, and inner symbols that must stay inside.
 const char* const kExports[] = {
     "DllMain",
     "ModuleResources",
@@ -88,6 +87,7 @@ const char* const kExports[] = {
     "_ZN22RASTER_DRC_Caps_LoaderC1Ev",
     "_ZN31HT_RASTER_Plotter_Class_FactoryD1Ev",
     "_ZN28HT_RASTER_Plotter_Definition26Custom_Config_UI_AvailableEv",
+    "_ZN28HT_RASTER_Plotter_Definition15CustomConfigureEP6HWND__",
     "_ZNK31HT_RASTER_Plotter_Class_Factory21HD_Create_Caps_LoaderE16HT_Smart_PointerI16HT_Error_"
     "HandlerE",
     "_ZNK31HT_RASTER_Plotter_Class_Factory30HD_Create_Plotter_CapabilitiesEPKDsS1_S1_",
@@ -106,12 +106,14 @@ const char* const kInnerSymbols[] = {
     "g_color_table",
 };
 
-// The string table: the plug-in's own resources carry texts 1 to 11 and 100
-// to 117, the language resource module text 2 and 100 to 117.
+// The string table: the plug-in's own resources carry texts 1 to 11, 100 to
+// 117 and those of its dialogs, the language resource module text 2 and 100
+// to 117.
 std::vector<UINT> PluginStrings() {
   std::vector<UINT> ids;
   for (UINT id = 1; id <= 11; ++id) ids.push_back(id);
   for (UINT id = 100; id <= 117; ++id) ids.push_back(id);
+  for (UINT id = kTextCustomPropertiesError; id <= kTextQualityHigh; ++id) ids.push_back(id);
   return ids;
 }
 
@@ -122,7 +124,7 @@ std::vector<UINT> ResourceModuleStrings() {
 }
 
 // The templates of the plug-in's own resources.
-const UINT kPluginTemplates[] = {kPaperConfigDialog};
+const UINT kPluginTemplates[] = {kCustomPropertiesDialog, kPaperConfigDialog};
 
 // What a template looks like apart from its texts, which texts it has, and
 // its caption.

@@ -41,11 +41,13 @@ void Rename(std::string& text, const std::string& key, const std::string& wanted
 
 }  // namespace
 
-DrcNames DrcNamesOf(const std::string& deliverable) {
+std::string LanguageFolderFile(const std::string& deliverable, const std::string& suffix) {
   const bool language_folder = deliverable.find("_32_10") == std::string::npos;
-  const std::string path = TALVO_BUILD_DIR "/bin/drv/" +
-                           (language_folder ? deliverable.substr(11, 2) + "/" : std::string()) +
-                           deliverable + ".DRC";
+  return (language_folder ? deliverable.substr(11, 2) + "/" : std::string()) + deliverable + suffix;
+}
+
+DrcNames DrcNamesOf(const std::string& deliverable) {
+  const std::string path = TALVO_BUILD_DIR "/bin/drv/" + LanguageFolderFile(deliverable, ".DRC");
   PM_Object file;
   try {
     file.load(winpath::FromUnix(path).c_str(), PM_FILE_CAPABILITIES, u"\\");

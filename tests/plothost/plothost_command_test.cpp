@@ -14,6 +14,7 @@ namespace {
 using plothost_testing::CommandRun;
 using plothost_testing::DrcNames;
 using plothost_testing::DrcNamesOf;
+using plothost_testing::kDeliverableNames;
 using plothost_testing::LocalizedExample;
 using plothost_testing::Plothost;
 
@@ -57,18 +58,8 @@ TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
   }
 }
 
-const char* const kDeliverables[] = {
-    "talvo_kq7d_en15_32_12", "talvo_kq7d_fr15_32_12", "talvo_kq7d_tc15_32_12",
-    "talvo_kq7d_en13_32_11", "talvo_kq7d_en14_32_11", "talvo_kq7d_ge13_32_11",
-    "talvo_kq7d_it14_32_11", "talvo_kq7d_sp13_32_11", "talvo_kq7d_sp14_32_11",
-    "talvo_kq7d_tc13_32_11", "talvo_kq7d_en11_32_10", "talvo_kq7d_en_32_10",
-    "talvo_kq7d_fr11_32_10", "talvo_kq7d_ge_32_10",   "talvo_kq7d_it11_32_10",
-    "talvo_kq7d_it_32_10",   "talvo_kq7d_sc_32_10",   "talvo_kq7d_sp_32_10",
-    "talvo_kq7d_tc11_32_10", "talvo_kq7d_tc_32_10",
-};
-
 TEST(PlothostCommand, DescribesTheDefinitionOfEveryDeliverable) {
-  for (const char* name : kDeliverables) {
+  for (const char* name : kDeliverableNames) {
     SCOPED_TRACE(name);
     const CommandRun run = Plothost(std::string("describe ") + name);
     ASSERT_EQ(run.exit_code, 0) << run.output;
@@ -263,20 +254,6 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
   }
   std::filesystem::remove_all(std::filesystem::path(installed).parent_path().parent_path());
   std::filesystem::remove_all(std::filesystem::path(without_module).parent_path().parent_path());
-}
-
-// Every deliverable plots a page on a saved configuration that names its media
-// and resolution entry as its own DRC file does.
-TEST(PlothostCommand, EveryDeliverablePlotsInItsLanguage) {
-  std::ofstream(kScratch + "one-page.txt") << "page\ncolor 255 0 0\ntriangles 0 0 100 0 0 100\n";
-  for (const char* name : kDeliverables) {
-    SCOPED_TRACE(name);
-    const CommandRun run = Plothost(std::string("plot ") + name + " --config " +
-                                    LocalizedExample("roll-paper.cfg", name) + " --script " +
-                                    kScratch + "one-page.txt");
-    EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_NE(run.output.find("page 1 drawn\n"), std::string::npos) << run.output;
-  }
 }
 
 TEST(PlothostCommand, ReportsAMissingDrcFileAsTheHostWould) {
