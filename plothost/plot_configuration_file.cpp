@@ -39,10 +39,14 @@ std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader,
 }  // namespace
 
 void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& definition) {
-  const std::u16string path = winpath::FromUnix(unix_path);
   PM_Object file;
-  file.load(path.c_str(), PM_FILE_PLOT_CONFIG, u"\\");
-  const PM_Value_Reader reader(kWhere, Utf16FromUtf8(unix_path));
+  file.load(winpath::FromUnix(unix_path).c_str(), PM_FILE_PLOT_CONFIG, u"\\");
+  LoadPlotConfiguration(file, Utf16FromUtf8(unix_path), definition);
+}
+
+void LoadPlotConfiguration(const PM_Object& file, std::u16string_view name,
+                           HT_Plotter_Definition& definition) {
+  const PM_Value_Reader reader(kWhere, name);
   const PM_Node* settings = file.root().child(u"plot_configuration");
   if (settings == nullptr) reader.fail(1, "no plot_configuration node");
 
