@@ -25,11 +25,7 @@ void LoadMedia(const PM_Value_Reader& reader, const PM_Node& media, HT_Media_Cap
   if (policy == HT_Caps_Loader::REPLACE_ALL) caps.clear();
   if (const PM_Node* sources = media.child(u"sources")) {
     for (const PM_Node::Entry& entry : sources->entries) {
-      if (entry.type != PM_PROPERTY) continue;
-      bool known = false;
-      for (const auto& source : caps.sources())
-        known = known || source->get_name().str() == entry.name;
-      if (known) continue;
+      if (entry.type != PM_PROPERTY || caps.find_source(entry.name.c_str())) continue;
       const HT_Media_Source source{HT_String(entry.name), HT_String(entry.value)};
       caps.add_source(&source);
     }
