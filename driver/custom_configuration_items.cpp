@@ -1,5 +1,7 @@
 // set_plotter_definition: the device's private plotter definition and the
 // printer settings it reads from the custom configuration items.
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -19,15 +21,20 @@ constexpr const WCHAR* kWhere = u"RASTER_Driver::set_error_handler";
 constexpr int kProgramPathSize = 2048;
 
 // An item's value read through the kind of its data, whatever name it bears:
-// a Boolean is on when the low byte of its value is not 0.
+// a Boolean is on when the low byte of its value is not 0; a double reads as
+// its whole part, or as 0 when that lies outside 32 bits or it is not finite
+// (a conversion that would be undefined).
 std::optional<long> ValueOf(const HT_Custom_Data& data) {
   switch (data.kind()) {
     case HT_CUSTOM_LONG:
       return static_cast<const HT_Long_Custom_Data&>(data).get_value();
     case HT_CUSTOM_BOOLEAN:
       return (static_cast<const HT_Boolean_Custom_Data&>(data).get_value() & 0xFF) != 0 ? 1 : 0;
-    case HT_CUSTOM_DOUBLE:
-      return static_cast<long>(static_cast<const HT_Double_Custom_Data&>(data).get_value());
+    case HT_CUSTOM_DOUBLE: {
+      const double value = std::trunc(static_cast<const HT_Double_Custom_Data&>(data).get_value());
+      if (!(value >= INT32_MIN && value <= INT32_MAX)) return 0;
+      return static_cast<long>(value);
+    }
     case HT_CUSTOM_STRING:
       break;
   }
