@@ -11,25 +11,34 @@ struct CommandLine {
   std::string plugin;    // as given
   std::string language;  // empty: the deliverable's own language, else "en"
   std::string config;    // a saved plot configuration, for describe
+  bool help = false;     // --help or -h: the usage, of the command when one is given
 };
 
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
+    "       plothost [COMMAND] --help\n"
     "  load       load a plug-in as the CAD host does and report whether it started\n"
     "  describe   print the plug-in's plotter definition and capabilities\n"
     "  PLUGIN     a path, or a file name in the installation's drv folder\n"
     "  --language NAME   the host's user-interface language folder (default: the\n"
     "                    deliverable's own language, else en)\n"
-    "  --config FILE     a saved plot configuration to describe the plotter with\n";
+    "  --config FILE     a saved plot configuration to describe the plotter with\n"
+    "  --help, -h        print this usage, or the usage of COMMAND\n";
+
+// The part of kUsage about one command: its synopsis, its description and
+// the arguments its synopsis names. Empty for a command kUsage does not show.
+std::string CommandUsage(const std::string& command);
 
 // Parses the arguments after the program name; false with `error` set when
 // they do not fit the usage.
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error);
 
-// Parses a program's arguments; when they do not fit, prints why with the
-// usage and answers false.
-bool ParseProgramArguments(int argc, char** argv, CommandLine& line);
+// Parses a program's arguments. False when the program has nothing more to
+// do, `status` being its exit status: 0 when the usage was asked for (printed
+// on standard output), 2 when the arguments do not fit (printed why, with
+// the usage, on standard error).
+bool ParseProgramArguments(int argc, char** argv, CommandLine& line, int& status);
 
 }  // namespace plothost

@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
   plothost::CommandLine line;
-  if (!plothost::ParseProgramArguments(argc, argv, line)) return 2;
+  int status = 0;
+  if (!plothost::ParseProgramArguments(argc, argv, line, status)) return status;
   const std::string path = plothost::FindPlugin(line.plugin);
   if (path.empty()) {
     std::fprintf(stderr, "plothost: %s: no such plug-in\n", line.plugin.c_str());
