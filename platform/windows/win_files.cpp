@@ -1,6 +1,15 @@
 #include "platform/windows/win_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
@@ -12,3 +21,348 @@ std::FILE* _wfopen(const WCHAR* path, const WCHAR* mode) {
   }
   return std::fopen(unix_path.c_str(), Utf8FromUtf16(mode).c_str());
 }
+
+namespace {
+
+struct FileObject {
+  int fd;
+  bool writable;
+};
+
+// Handles are checked against the open ones, so a stale or foreign handle
+// fails with ERROR_INVALID_HANDLE instead of touching memory.
+std::mutex open_files_mutex;
+std::unordered_set<FileObject*>& OpenFiles() {
+  static auto* files = new std::unordered_set<FileObject*>();
+  return *files;
+}
+
+FileObject* Find(HANDLE handle) {
+  std::lock_guard<std::mutex> lock(open_files_mutex);
+  const auto found = OpenFiles().find(static_cast<FileObject*>(handle));
+  if (found != OpenFiles().end()) return *found;
+  SetLastError(ERROR_INVALID_HANDLE);
+  return nullptr;
+}
+
+std::atomic<int> fail_countdown{0};
+std::atomic<bool> failed{false};
+
+// True when this call is the one the test hook chose to fail.
+bool InjectedFailure() {
+  int current = fail_countdown.load();
+  while (current > 0) {
+    if (fail_countdown.compare_exchange_weak(current, current - 1)) {
+      if (current != 1) return false;
+      failed = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+DWORD ErrorFromErrno(int error, DWORD otherwise) {
+  switch (error) {
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+      return ERROR_ACCESS_DENIED;
+    case EEXIST:
+      return ERROR_FILE_EXISTS;
+    case ENOSPC:
+    case EDQUOT:
+      return ERROR_DISK_FULL;
+    case ENAMETOOLONG:
+      return ERROR_FILENAME_EXCED_RANGE;
+    case EXDEV:
+      return ERROR_NOT_SAME_DEVICE;
+    default:
+      return otherwise;
+  }
+}
+
+bool UnixPath(LPCWSTR windows_path, std::string& unix_path) {
+  if (windows_path == nullptr || windows_path[0] == 0) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  if (!winpath::ToExistingUnix(windows_path, unix_path)) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  return true;
+}
+
+// Makes a rename in `path`'s folder durable.
+bool SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+}  // namespace
+
+HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/,
+                   LPSECURITY_ATTRIBUTES /*security*/, DWORD creation_disposition,
+                   DWORD /*flags_and_attributes*/, HANDLE template_file) {
+  if (InjectedFailure()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  std::string path;
+  if (!UnixPath(file_name, path)) return INVALID_HANDLE_VALUE;
+  if (template_file != nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_HANDLE_VALUE;
+  }
+  const bool reading = (desired_access & GENERIC_READ) != 0;
+  const bool writing = (desired_access & GENERIC_WRITE) != 0;
+  int flags = O_CLOEXEC | (writing ? (reading ? O_RDWR : O_WRONLY) : O_RDONLY);
+  switch (creation_disposition) {
+    case CREATE_NEW:
+      flags |= O_CREAT | O_EXCL;
+      break;
+    case CREATE_ALWAYS:
+      flags |= O_CREAT | O_TRUNC;
+      break;
+    case OPEN_EXISTING:
+      break;
+    case OPEN_ALWAYS:
+      flags |= O_CREAT;
+      break;
+    case TRUNCATE_EXISTING:
+      if (!writing) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+      }
+      flags |= O_TRUNC;
+      break;
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return INVALID_HANDLE_VALUE;
+  }
+  struct stat before;
+  const bool existed = ::stat(path.c_str(), &before) == 0;
+  if (existed && S_ISDIR(before.st_mode)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    SetLastError(ErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+    return INVALID_HANDLE_VALUE;
+  }
+  auto* file = new FileObject{fd, writing};
+  {
+    std::lock_guard<std::mutex> lock(open_files_mutex);
+    OpenFiles().insert(file);
+  }
+  const bool reports_existing =
+      creation_disposition == CREATE_ALWAYS || creation_disposition == OPEN_ALWAYS;
+  SetLastError(existed && reports_existing ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+  return file;
+}
+
+BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* bytes_read,
+              LPOVERLAPPED /*overlapped*/) {
+  if (bytes_read != nullptr) *bytes_read = 0;
+  if (InjectedFailure()) {
+    SetLastError(ERROR_READ_FAULT);
+    return FALSE;
+  }
+  const FileObject* file = Find(handle);
+  if (file == nullptr) return FALSE;
+  if (buffer == nullptr && count > 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  DWORD done = 0;
+  while (done < count) {
+    const ssize_t moved = ::read(file->fd, static_cast<char*>(buffer) + done, count - done);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved < 0) {
+      if (bytes_read != nullptr) *bytes_read = done;
+      SetLastError(ErrorFromErrno(errno, ERROR_READ_FAULT));
+      return FALSE;
+    }
+    if (moved == 0) break;
+    done += static_cast<DWORD>(moved);
+  }
+  if (bytes_read != nullptr) *bytes_read = done;
+  return TRUE;
+}
+
+BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, DWORD* bytes_written,
+               LPOVERLAPPED /*overlapped*/) {
+  if (bytes_written != nullptr) *bytes_written = 0;
+  const bool inject = InjectedFailure();
+  const FileObject* file = Find(handle);
+  if (file == nullptr) return FALSE;
+  if (!file->writable) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  if (buffer == nullptr && count > 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const DWORD wanted = inject ? count / 2 : count;
+  DWORD done = 0;
+  while (done < wanted) {
+    const ssize_t moved = ::write(file->fd, static_cast<const char*>(buffer) + done, wanted - done);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) {
+      if (bytes_written != nullptr) *bytes_written = done;
+      SetLastError(moved < 0 ? ErrorFromErrno(errno, ERROR_WRITE_FAULT) : ERROR_WRITE_FAULT);
+      return FALSE;
+    }
+    done += static_cast<DWORD>(moved);
+  }
+  if (bytes_written != nullptr) *bytes_written = done;
+  if (inject) {
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
+  if (InjectedFailure()) {
+    SetLastError(ERROR_READ_FAULT);
+    return INVALID_FILE_SIZE;
+  }
+  const FileObject* file = Find(handle);
+  struct stat info;
+  if (file == nullptr || ::fstat(file->fd, &info) != 0) {
+    if (file != nullptr) SetLastError(ErrorFromErrno(errno, ERROR_READ_FAULT));
+    return INVALID_FILE_SIZE;
+  }
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size_high != nullptr) *size_high = static_cast<DWORD>(size >> 32);
+  SetLastError(ERROR_SUCCESS);
+  return static_cast<DWORD>(size);
+}
+
+BOOL FlushFileBuffers(HANDLE handle) {
+  if (InjectedFailure()) {
+    SetLastError(ERROR_WRITE_FAULT);
+    return FALSE;
+  }
+  const FileObject* file = Find(handle);
+  if (file == nullptr) return FALSE;
+  if (!file->writable) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  if (::fsync(file->fd) != 0) {
+    SetLastError(ErrorFromErrno(errno, ERROR_WRITE_FAULT));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CloseHandle(HANDLE handle) {
+  const bool inject = InjectedFailure();
+  FileObject* file = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(open_files_mutex);
+    const auto found = OpenFiles().find(static_cast<FileObject*>(handle));
+    if (found != OpenFiles().end()) {
+      file = *found;
+      OpenFiles().erase(found);
+    }
+  }
+  if (file == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  // The descriptor is gone after close() even when it reports an error.
+  const bool closed = ::close(file->fd) == 0;
+  const int error = errno;
+  delete file;
+  if (inject) {
+    SetLastError(ERROR_WRITE_FAULT);
+    return FALSE;
+  }
+  if (!closed) {
+    SetLastError(ErrorFromErrno(error, ERROR_WRITE_FAULT));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL DeleteFileW(LPCWSTR file_name) {
+  if (InjectedFailure()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  std::string path;
+  if (!UnixPath(file_name, path)) return FALSE;
+  if (::unlink(path.c_str()) != 0) {
+    SetLastError(ErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags) {
+  if (InjectedFailure()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  if ((flags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::string from;
+  std::string to;
+  if (!UnixPath(existing_file_name, from) || !UnixPath(new_file_name, to)) return FALSE;
+  const unsigned int rename_flags = (flags & MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : RENAME_NOREPLACE;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), rename_flags) != 0) {
+    SetLastError(ErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+    return FALSE;
+  }
+  if ((flags & MOVEFILE_WRITE_THROUGH) != 0 && !SyncFolderOf(to)) {
+    SetLastError(ERROR_WRITE_FAULT);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+DWORD GetTempPathW(DWORD buffer_size, LPWSTR buffer) {
+  const char* tmpdir = std::getenv("TMPDIR");
+  std::u16string path = winpath::FromUnix(tmpdir != nullptr && tmpdir[0] != 0 ? tmpdir : "/tmp");
+  if (path.empty() || path.back() != u'\\') path += u'\\';
+  const auto length = static_cast<DWORD>(path.size());
+  if (buffer == nullptr || buffer_size <= length) return length + 1;
+  path.copy(buffer, path.size());
+  buffer[length] = 0;
+  return length;
+}
+
+namespace winfiles {
+
+void FailFileCall(int nth) {
+  failed = false;
+  fail_countdown = nth > 0 ? nth : 0;
+}
+
+bool FileCallFailed() {
+  return failed;
+}
+
+}  // namespace winfiles

@@ -11,4 +11,65 @@
 // without regard to case. Null when it cannot be opened.
 std::FILE* _wfopen(const WCHAR* path, const WCHAR* mode);
 
+inline constexpr DWORD GENERIC_READ = 0x80000000;
+inline constexpr DWORD GENERIC_WRITE = 0x40000000;
+
+inline constexpr DWORD FILE_SHARE_READ = 0x1;
+inline constexpr DWORD FILE_SHARE_WRITE = 0x2;
+
+inline constexpr DWORD CREATE_NEW = 1;
+inline constexpr DWORD CREATE_ALWAYS = 2;
+inline constexpr DWORD OPEN_EXISTING = 3;
+inline constexpr DWORD OPEN_ALWAYS = 4;
+inline constexpr DWORD TRUNCATE_EXISTING = 5;
+
+inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
+
+inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
+
+struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
+struct OVERLAPPED;
+using LPOVERLAPPED = OVERLAPPED*;
+
+// Opens or creates a file for synchronous access. Share modes are accepted
+// and not enforced: nothing here locks a file. A folder cannot be opened.
+// CREATE_ALWAYS and OPEN_ALWAYS on an existing file succeed with
+// ERROR_ALREADY_EXISTS as the last error. INVALID_HANDLE_VALUE on failure.
+HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD share_mode,
+                   LPSECURITY_ATTRIBUTES security, DWORD creation_disposition,
+                   DWORD flags_and_attributes, HANDLE template_file);
+// Reads up to `count` bytes; fewer only at the end of the file.
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, DWORD* bytes_read, LPOVERLAPPED overlapped);
+// Writes all `count` bytes or fails; `bytes_written` tells how many reached
+// the file before a failure.
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, DWORD* bytes_written,
+               LPOVERLAPPED overlapped);
+// The low 32 bits of the size; the high ones in `size_high` when given.
+DWORD GetFileSize(HANDLE file, DWORD* size_high);
+// Puts what was written on the disk; needs write access.
+BOOL FlushFileBuffers(HANDLE file);
+BOOL CloseHandle(HANDLE object);
+BOOL DeleteFileW(LPCWSTR file_name);
+// Renames a file. Without MOVEFILE_REPLACE_EXISTING an existing target fails
+// the move; the replacement itself is atomic. MOVEFILE_WRITE_THROUGH returns
+// once the rename is on the disk.
+BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags);
+// The user's temporary folder with its trailing backslash: TMPDIR, else
+// /tmp. Answers the length copied, or the size needed (with the terminator)
+// when the buffer is too small.
+DWORD GetTempPathW(DWORD buffer_size, LPWSTR buffer);
+
+namespace winfiles {
+// Test hook: the nth call of the file functions above from now on (1 = the
+// next; _wfopen and GetTempPathW do not count) fails as a full or failing
+// disk would; a failing WriteFile writes half its bytes first and a failing
+// CloseHandle still closes. 0 disarms it.
+void FailFileCall(int nth);
+// True when the armed failure has happened since it was armed.
+bool FileCallFailed();
+}  // namespace winfiles
+
 #pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #include "platform/windows/win_system.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -18,4 +19,8 @@ BOOL GetVersionExW(OSVERSIONINFOW* info) {
   info->dwPlatformId = VER_PLATFORM_WIN32_NT;
   info->szCSDVersion[0] = 0;
   return TRUE;
+}
+
+DWORD GetCurrentProcessId() {
+  return static_cast<DWORD>(::getpid());
 }

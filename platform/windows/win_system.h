@@ -1,4 +1,4 @@
-// The operating system's version.
+// The operating system's version and the running process.
 #pragma once
 
 #include "platform/windows/win_types.h"
@@ -19,5 +19,7 @@ struct OSVERSIONINFOW {
 // Reports the platform as VER_PLATFORM_WIN32_NT with the running kernel's
 // version numbers. The caller sets dwOSVersionInfoSize first.
 BOOL GetVersionExW(OSVERSIONINFOW* info);
+
+DWORD GetCurrentProcessId();
 
 #pragma GCC visibility pop

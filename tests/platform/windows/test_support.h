@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,11 +16,12 @@
 
 namespace test_support {
 
-// A scratch folder under /tmp, removed with everything in it.
+// A scratch folder under /tmp (or another parent), removed with everything in
+// it.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = "/tmp/talvo_test_XXXXXX";
+  explicit TempFolder(const std::string& parent = "/tmp") {
+    std::string pattern = parent + "/talvo_test_XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
@@ -91,6 +93,12 @@ class GuardedBuffer {
  private:
   std::array<WCHAR, kCapacity> cells_;
 };
+
+// A file's whole content.
+inline std::string ReadFileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 inline std::string FixtureFile(const std::string& name) {
   return std::string(TALVO_FIXTURE_DIR) + "/" + name;

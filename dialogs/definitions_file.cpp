@@ -1,0 +1,72 @@
+#include "dialogs/definitions_file.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/windows/win_files.h"
+#include "platform/windows/win_system.h"
+
+HANDLE OpenFileForRead(const WCHAR* path) {
+  return CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+HANDLE CreateFileForWrite(const WCHAR* path) {
+  return CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, CREATE_ALWAYS, 0, nullptr);
+}
+
+DWORD GetFileLength(HANDLE file) {
+  DWORD high = 0;
+  const DWORD low = GetFileSize(file, &high);
+  return high != 0 ? INVALID_FILE_SIZE : low;
+}
+
+DWORD ReadWholeFile(HANDLE file, void* buffer, DWORD count) {
+  DWORD moved = 0;
+  return ReadFile(file, buffer, count, &moved, nullptr) && moved == count ? count : 0;
+}
+
+DWORD WriteWholeFile(HANDLE file, const void* buffer, DWORD count) {
+  DWORD moved = 0;
+  return WriteFile(file, buffer, count, &moved, nullptr) && moved == count ? count : 0;
+}
+
+BOOL CloseFile(HANDLE file) {
+  return CloseHandle(file);
+}
+
+DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size) {
+  const HANDLE file = OpenFileForRead(path);
+  if (file == INVALID_HANDLE_VALUE) return DefinitionsRead::kNotOpened;
+  const DWORD length = GetFileLength(file);
+  const bool read = length < size && (length == 0 || ReadWholeFile(file, text, length) == length);
+  CloseFile(file);
+  if (!read) {
+    if (size > 0) text[0] = 0;
+    return DefinitionsRead::kDamaged;
+  }
+  text[length] = 0;
+  return DefinitionsRead::kRead;
+}
+
+bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length) {
+  if (path == nullptr || path[0] == 0 || length > INVALID_FILE_SIZE - 1) return false;
+  // A name of this process's own, so that two processes writing at once
+  // never share a half-written file.
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%lx.tmp",
+                static_cast<unsigned long>(GetCurrentProcessId()));
+  std::u16string temporary = path;
+  temporary.append(suffix, suffix + std::char_traits<char>::length(suffix));
+
+  const HANDLE file = CreateFileForWrite(temporary.c_str());
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const auto count = static_cast<DWORD>(length);
+  bool written = count == 0 || WriteWholeFile(file, text, count) == count;
+  written = written && FlushFileBuffers(file);
+  written = CloseFile(file) && written;
+  written = written && MoveFileExW(temporary.c_str(), path,
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!written) DeleteFileW(temporary.c_str());
+  return written;
+}

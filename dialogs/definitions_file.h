@@ -1,0 +1,37 @@
+// Reading and writing the advanced-definitions file. A file is opened and
+// closed within one operation.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/windows/win_types.h"
+
+// An existing file for reading, shared for reading; INVALID_HANDLE_VALUE when
+// it cannot be opened.
+HANDLE OpenFileForRead(const WCHAR* path);
+// A file created anew (an existing one is emptied) for reading and writing;
+// INVALID_HANDLE_VALUE when it cannot be created.
+HANDLE CreateFileForWrite(const WCHAR* path);
+// The file's size; 0xFFFFFFFF when it cannot be had or does not fit 32 bits,
+// so no caller takes a huge file for a small one.
+DWORD GetFileLength(HANDLE file);
+// `count` when exactly that many bytes moved, else 0.
+DWORD ReadWholeFile(HANDLE file, void* buffer, DWORD count);
+DWORD WriteWholeFile(HANDLE file, const void* buffer, DWORD count);
+BOOL CloseFile(HANDLE file);
+
+enum class DefinitionsRead {
+  kNotOpened,  // absent or locked; the text is untouched
+  kRead,       // the whole file is in the text, terminated
+  kDamaged,    // too long for the text or not read in full; the text is empty
+};
+
+// Reads a whole definitions file into a text buffer of `size` bytes.
+DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size);
+
+// Replaces the file at `path` with `length` bytes of text, so that it holds
+// either its previous content or the new one whole, even when the process
+// dies or a write fails midway: the text goes to a temporary file beside it,
+// which is flushed to the disk and renamed over it. False when the file could
+// not be replaced; it then keeps its previous content.
+bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length);

@@ -1,0 +1,47 @@
+#include "dialogs/definitions_path.h"
+
+#include "definition/build_identity.h"
+#include "dialogs/definitions_state.h"
+#include "platform/mfc/mfc_module_state.h"
+#include "platform/windows/win_files.h"
+#include "platform/windows/win_modules.h"
+#include "platform/windows/win_paths.h"
+#include "platform/windows/win_text.h"
+
+namespace {
+
+constexpr DWORD kFolderQuerySize = 2048;
+
+bool TemporaryFolder(WCHAR (&folder)[kFolderQuerySize]) {
+  const DWORD length = GetTempPathW(kFolderQuerySize, folder);
+  return length > 0 && length < kFolderQuerySize;
+}
+
+bool PluginFolder(WCHAR (&folder)[kFolderQuerySize]) {
+  WCHAR module_path[kFolderQuerySize];
+  const HMODULE plugin = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
+  const DWORD length = GetModuleFileNameW(plugin, module_path, kFolderQuerySize);
+  if (plugin == nullptr || length == 0 || length >= kFolderQuerySize) return false;
+  WCHAR drive[_MAX_DRIVE];
+  WCHAR dir[kFolderQuerySize];
+  return _wsplitpath_s(module_path, drive, _MAX_DRIVE, dir, kFolderQuerySize, nullptr, 0, nullptr,
+                       0) == 0 &&
+         wcscpy_s(folder, kFolderQuerySize, drive) == 0 &&
+         wcscat_s(folder, kFolderQuerySize, dir) == 0;
+}
+
+}  // namespace
+
+bool SetDefinitionsPath() {
+  g_definitions_folder[0] = 0;
+  g_definitions_path[0] = 0;
+  WCHAR folder[kFolderQuerySize];
+  const bool found = kHostInterface == 12 ? TemporaryFolder(folder) : PluginFolder(folder);
+  if (!found || wcscpy_s(g_definitions_path, kDefinitionsPathSize, folder) != 0 ||
+      wcscat_s(g_definitions_path, kDefinitionsPathSize, kDefinitionsFileName) != 0) {
+    g_definitions_path[0] = 0;
+    return false;
+  }
+  wcscpy_s(g_definitions_folder, kDefinitionsPathSize, folder);
+  return true;
+}

@@ -1,0 +1,9 @@
+#include "dialogs/definitions_state.h"
+
+WCHAR g_definitions_path[kDefinitionsPathSize] = {};
+WCHAR g_definitions_folder[kDefinitionsPathSize] = {};
+char g_definitions_text[kDefinitionsTextSize] = {};
+int g_definitions_valid = 0;
+PaperBlock g_paper_blocks[kPaperBlockCount] = {};
+PaperConfigValues g_paper_config = {};
+int g_slot_number = 0;

@@ -1,0 +1,45 @@
+// The advanced definitions while the Custom Properties dialog runs: where the
+// working copy lives, its text, and the per-paper adjustments of both
+// resolutions as paper blocks. One dialog at a time per process.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/windows/win_types.h"
+
+inline constexpr const WCHAR* kDefinitionsFileName = u"talvo7d.px_";
+
+inline constexpr std::size_t kDefinitionsPathSize = 1024;
+inline constexpr std::size_t kDefinitionsTextSize = 34816;
+
+// 21 papers at 360 and 720 dpi, alternating: block 0 is paper 1 at 360 dpi,
+// block 1 paper 1 at 720 dpi, block 41 paper 21 at 720 dpi.
+inline constexpr int kPaperCount = 21;
+inline constexpr int kPaperBlockCount = 2 * kPaperCount;
+inline constexpr std::size_t kPaperBlockSize = 8192;
+using PaperBlock = char[kPaperBlockSize];
+
+// The adjustments the Paper Config dialog edits, for the current paper at the
+// current resolution.
+struct PaperConfigValues {
+  int cut_method;
+  int feed_offset;
+  int ink_density;
+  int drying_time;
+  int paper_thickness;
+  int suction;
+  int platen_gap;
+  int eject_roller;
+};
+
+// The working copy of the definitions file, and its folder.
+extern WCHAR g_definitions_path[kDefinitionsPathSize];
+extern WCHAR g_definitions_folder[kDefinitionsPathSize];
+// The file's text, NUL-terminated.
+extern char g_definitions_text[kDefinitionsTextSize];
+// 1 when the text read at the opening passed ValidateDefinitions.
+extern int g_definitions_valid;
+extern PaperBlock g_paper_blocks[kPaperBlockCount];
+extern PaperConfigValues g_paper_config;
+// The current paper's row of the paper default table.
+extern int g_slot_number;

@@ -1,0 +1,145 @@
+#include "dialogs/definitions_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialogs/definitions_file.h"
+#include "dialogs/definitions_text.h"
+#include "dialogs/paper_block.h"
+#include "dialogs/paper_slots.h"
+#include "tests/dialogs/definitions_fixture.h"
+
+namespace {
+
+using testing_support::BlockText;
+using testing_support::DefaultValues;
+using testing_support::DefinitionsText;
+using testing_support::Layout;
+using testing_support::MixedValues;
+using testing_support::PaperValues;
+using testing_support::ReadFileText;
+
+class DefinitionsWriterTest : public testing_support::DefinitionsTest {};
+
+TEST_F(DefinitionsWriterTest, DefaultText) {
+  ASSERT_TRUE(WriteDefaultDefinitions());
+  const std::string file = ReadFileText(WorkingCopy());
+  EXPECT_EQ(file, g_definitions_text);
+  EXPECT_EQ(file.size(), 10479u);
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 132);
+  EXPECT_EQ(file.find('\r'), std::string::npos);
+  EXPECT_EQ(file.find('\0'), std::string::npos);
+  EXPECT_EQ(file.substr(0, 40), "<talvo>\n  <dpi360>\n    <paper01>\n      <");
+  EXPECT_TRUE(file.ends_with("\n    </paper21>\n  </dpi720>\n</talvo>\n"));
+  EXPECT_EQ(file, DefinitionsText(DefaultValues));
+  EXPECT_EQ(ValidateDefinitions(file), 1);
+}
+
+TEST_F(DefinitionsWriterTest, RewriteTurnsAnyValidLayoutIntoTheCanonicalOne) {
+  const Layout other{
+      .sections_swapped = true, .line_end = "\r\n", .indent = " ", .between = "note "};
+  const std::string imported = DefinitionsText(MixedValues, other);
+  ASSERT_EQ(ValidateDefinitions(imported), 1);
+  ExtractPaperBlocks(imported);
+  // The dialog stores the current paper: it then holds exactly the block text.
+  StorePaperBlock(3, 360.0f, 1, 2, 0, 1, 2, 3, 4, 3, 15, 4, 3);
+  const auto expected_values = [](int paper, int section) {
+    return paper == 12 && section == 0 ? PaperValues{2, 0, 1, 2, 3, 4, 3, 15, 4, 3}
+                                       : MixedValues(paper, section);
+  };
+
+  ASSERT_TRUE(RewriteDefinitions());
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(expected_values));
+  EXPECT_EQ(std::string(g_definitions_text), DefinitionsText(expected_values));
+}
+
+TEST_F(DefinitionsWriterTest, ABlockLackingAnElementTakesTheValuesReadBeforeIt) {
+  ExtractPaperBlocks(DefinitionsText(MixedValues));
+  // Paper 1 at 360 dpi is the first block read: what it lacks becomes 0.
+  std::strcpy(g_paper_blocks[0], "<gamma>2</gamma><bothway>1</bothway>");
+  // Paper 1 at 720 dpi is read after paper 21 at 360 dpi.
+  std::strcpy(g_paper_blocks[1], "<gamma>1</gamma>");
+  ASSERT_TRUE(RewriteDefinitions());
+  const auto expected_values = [](int paper, int section) {
+    if (paper == 1 && section == 0) return PaperValues{2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    if (paper == 1 && section == 1) {
+      PaperValues v = MixedValues(21, 0);
+      v[kGammaValue] = 1;
+      return v;
+    }
+    return MixedValues(paper, section);
+  };
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(expected_values));
+}
+
+TEST_F(DefinitionsWriterTest, AWorkingCopyThatCannotBeWrittenIsReported) {
+  g_definitions_text[0] = 0;
+  const std::u16string missing_folder = winpath::FromUnix(folder / "missing/talvo7d.px_");
+  std::copy(missing_folder.begin(), missing_folder.end() + 1, g_definitions_path);
+  EXPECT_FALSE(WriteDefaultDefinitions());
+  EXPECT_EQ(std::string(g_definitions_text), DefinitionsText(DefaultValues));
+
+  g_definitions_path[0] = 0;
+  EXPECT_FALSE(RewriteDefinitions());
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+// Fails each file call of a rewrite in turn: the working copy keeps its
+// previous text whole, and no temporary file is left behind.
+TEST_F(DefinitionsWriterTest, ARewriteThatFailsAtAnyCallLeavesThePreviousCopy) {
+  ASSERT_TRUE(WriteDefaultDefinitions());
+  const std::string previous = ReadFileText(WorkingCopy());
+  ExtractPaperBlocks(DefinitionsText(MixedValues));
+  int nth = 1;
+  for (;; ++nth) {
+    winfiles::FailFileCall(nth);
+    const bool written = RewriteDefinitions();
+    if (!winfiles::FileCallFailed()) {
+      EXPECT_TRUE(written);
+      break;
+    }
+    EXPECT_FALSE(written) << "call " << nth;
+    EXPECT_EQ(ReadFileText(WorkingCopy()), previous) << "call " << nth;
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"talvo7d.px_"}) << "call " << nth;
+  }
+  winfiles::FailFileCall(0);
+  EXPECT_EQ(nth, 6);  // create, write, flush, close, move: each failed once
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
+}
+
+TEST_F(DefinitionsWriterTest, ReadingAWholeFileIntoABoundedText) {
+  const std::u16string path = g_definitions_path;
+  char text[16];
+  std::strcpy(text, "untouched");
+  EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), DefinitionsRead::kNotOpened);
+  EXPECT_STREQ(text, "untouched");
+
+  const struct {
+    std::string content;
+    DefinitionsRead result;
+    const char* text;
+  } cases[] = {
+      {"", DefinitionsRead::kRead, ""},
+      {"fifteen bytes..", DefinitionsRead::kRead, "fifteen bytes.."},
+      {"sixteen bytes...", DefinitionsRead::kDamaged, ""},
+      {std::string(100000, 'x'), DefinitionsRead::kDamaged, ""},
+  };
+  for (const auto& c : cases) {
+    folder.Write("talvo7d.px_", c.content);
+    std::strcpy(text, "untouched");
+    EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), c.result) << c.content.size();
+    EXPECT_STREQ(text, c.text) << c.content.size();
+  }
+
+  folder.Write("talvo7d.px_", "short");
+  winfiles::FailFileCall(3);  // open, size, read
+  EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), DefinitionsRead::kDamaged);
+  EXPECT_TRUE(winfiles::FileCallFailed());
+  EXPECT_STREQ(text, "");
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "platform/windows/win_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "tests/platform/windows/test_support.h"
+
+namespace {
+
+using test_support::TempFolder;
+
+class WinFilesTest : public testing::Test {
+ protected:
+  void TearDown() override { winfiles::FailFileCall(0); }
+
+  std::u16string Path(const std::string& relative) const {
+    return winpath::FromUnix(folder / relative);
+  }
+  HANDLE Open(const std::string& relative, DWORD access, DWORD disposition) const {
+    return CreateFileW(Path(relative).c_str(), access, FILE_SHARE_READ, nullptr, disposition, 0,
+                       nullptr);
+  }
+  static std::string ReadAll(HANDLE file) {
+    char buffer[64];
+    DWORD read = 0;
+    EXPECT_TRUE(ReadFile(file, buffer, sizeof buffer, &read, nullptr));
+    return std::string(buffer, read);
+  }
+
+  TempFolder folder;
+};
+
+struct DispositionCase {
+  const char* name;
+  DWORD access;
+  DWORD disposition;
+  bool exists_before;
+  bool opens;
+  DWORD last_error;
+  std::string content_after;  // of a file that held "old"; "" when created or emptied
+};
+
+void PrintTo(const DispositionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DispositionTest : public WinFilesTest, public testing::WithParamInterface<DispositionCase> {};
+
+TEST_P(DispositionTest, OpensCreatesAndEmptiesAsAsked) {
+  const DispositionCase& c = GetParam();
+  if (c.exists_before) folder.Write("f.txt", "old");
+  const HANDLE file = Open("f.txt", c.access, c.disposition);
+  EXPECT_EQ(GetLastError(), c.last_error);
+  ASSERT_EQ(file != INVALID_HANDLE_VALUE, c.opens);
+  if (!c.opens) return;
+  EXPECT_EQ(GetFileSize(file, nullptr), c.content_after.size());
+  EXPECT_TRUE(CloseHandle(file));
+  EXPECT_EQ(test_support::ReadFileText(folder / "f.txt"), c.content_after);
+}
+
+constexpr DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DispositionTest,
+    testing::Values(DispositionCase{"OpenExisting", GENERIC_READ, OPEN_EXISTING, true, true,
+                                    ERROR_SUCCESS, "old"},
+                    DispositionCase{"OpenMissing", GENERIC_READ, OPEN_EXISTING, false, false,
+                                    ERROR_FILE_NOT_FOUND, ""},
+                    DispositionCase{"CreateNew", kReadWrite, CREATE_NEW, false, true, ERROR_SUCCESS,
+                                    ""},
+                    DispositionCase{"CreateNewOverExisting", kReadWrite, CREATE_NEW, true, false,
+                                    ERROR_FILE_EXISTS, ""},
+                    DispositionCase{"CreateAlwaysEmpties", kReadWrite, CREATE_ALWAYS, true, true,
+                                    ERROR_ALREADY_EXISTS, ""},
+                    DispositionCase{"CreateAlwaysCreates", kReadWrite, CREATE_ALWAYS, false, true,
+                                    ERROR_SUCCESS, ""},
+                    DispositionCase{"OpenAlwaysKeeps", kReadWrite, OPEN_ALWAYS, true, true,
+                                    ERROR_ALREADY_EXISTS, "old"},
+                    DispositionCase{"TruncateExisting", GENERIC_WRITE, TRUNCATE_EXISTING, true,
+                                    true, ERROR_SUCCESS, ""},
+                    DispositionCase{"TruncateWithoutWriteAccess", GENERIC_READ, TRUNCATE_EXISTING,
+                                    true, false, ERROR_INVALID_PARAMETER, ""},
+                    DispositionCase{"UnknownDisposition", GENERIC_READ, 9, true, false,
+                                    ERROR_INVALID_PARAMETER, ""}));
+
+TEST_F(WinFilesTest, WritesReadsAndReportsSizes) {
+  const HANDLE file = Open("data.bin", kReadWrite, CREATE_NEW);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(file, "hello, world", 12, &written, nullptr));
+  EXPECT_EQ(written, 12u);
+  EXPECT_TRUE(FlushFileBuffers(file));
+  DWORD high = 99;
+  EXPECT_EQ(GetFileSize(file, &high), 12u);
+  EXPECT_EQ(high, 0u);
+  EXPECT_TRUE(CloseHandle(file));
+
+  // A name in another case finds the file; reading stops at its end.
+  const HANDLE again = Open("DATA.BIN", GENERIC_READ, OPEN_EXISTING);
+  ASSERT_NE(again, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ReadAll(again), "hello, world");
+  EXPECT_EQ(ReadAll(again), "");
+  // Without write access nothing is written or flushed.
+  EXPECT_FALSE(WriteFile(again, "x", 1, &written, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(FlushFileBuffers(again));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(CloseHandle(again));
+}
+
+TEST_F(WinFilesTest, RefusesFoldersAndStaleHandles) {
+  folder.MakeFolder("sub");
+  EXPECT_EQ(Open("sub", GENERIC_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(Open("missing/f.txt", kReadWrite, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileW(u"C:\\f.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+
+  const HANDLE file = Open("f.txt", kReadWrite, CREATE_NEW);
+  ASSERT_TRUE(CloseHandle(file));
+  DWORD moved = 0;
+  for (HANDLE stale : {file, INVALID_HANDLE_VALUE, HANDLE{}}) {
+    EXPECT_FALSE(CloseHandle(stale));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(ReadFile(stale, &moved, 1, &moved, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(WriteFile(stale, "x", 1, &moved, nullptr));
+    EXPECT_EQ(GetFileSize(stale, nullptr), INVALID_FILE_SIZE);
+  }
+}
+
+TEST_F(WinFilesTest, MovesReplacingOnlyWhenAsked) {
+  folder.Write("new.txt", "new");
+  folder.Write("old.txt", "old");
+  EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("old.txt").c_str(), 0));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+  EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("old.txt").c_str(), 0x2));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(test_support::ReadFileText(folder / "old.txt"), "old");
+
+  ASSERT_TRUE(MoveFileExW(Path("new.txt").c_str(), Path("OLD.TXT").c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  EXPECT_EQ(test_support::ReadFileText(folder / "old.txt"), "new");
+  EXPECT_FALSE(std::filesystem::exists(folder / "new.txt"));
+  EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("other.txt").c_str(), 0));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+
+  EXPECT_TRUE(DeleteFileW(Path("old.txt").c_str()));
+  EXPECT_FALSE(DeleteFileW(Path("old.txt").c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(WinFilesTest, TemporaryFolderFromTmpdir) {
+  const char* saved = std::getenv("TMPDIR");
+  const std::string previous = saved != nullptr ? saved : "";
+  WCHAR buffer[64];
+  const struct {
+    const char* tmpdir;  // null: unset
+    std::u16string folder;
+  } cases[] = {{"/var/tmp", u"Z:\\var\\tmp\\"},
+               {"/var/tmp/", u"Z:\\var\\tmp\\"},
+               {nullptr, u"Z:\\tmp\\"},
+               {"", u"Z:\\tmp\\"}};
+  for (const auto& c : cases) {
+    if (c.tmpdir != nullptr) {
+      ::setenv("TMPDIR", c.tmpdir, 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(GetTempPathW(64, buffer), c.folder.size());
+    EXPECT_EQ(std::u16string(buffer), c.folder);
+    // Too small: the size needed, with the terminator, and nothing written.
+    buffer[0] = u'#';
+    EXPECT_EQ(GetTempPathW(static_cast<DWORD>(c.folder.size()), buffer), c.folder.size() + 1);
+    EXPECT_EQ(buffer[0], u'#');
+  }
+  if (saved != nullptr) {
+    ::setenv("TMPDIR", previous.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+}
+
+TEST_F(WinFilesTest, InjectedFailures) {
+  folder.Write("f.txt", "old");
+  winfiles::FailFileCall(1);
+  EXPECT_EQ(Open("f.txt", kReadWrite, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(winfiles::FileCallFailed());
+
+  // A failing write leaves half of its bytes; a failing close still closes.
+  const HANDLE file = Open("f.txt", kReadWrite, CREATE_ALWAYS);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  winfiles::FailFileCall(1);
+  DWORD written = 0;
+  EXPECT_FALSE(WriteFile(file, "abcdef", 6, &written, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+  EXPECT_EQ(written, 3u);
+  winfiles::FailFileCall(1);
+  EXPECT_FALSE(CloseHandle(file));
+  EXPECT_FALSE(CloseHandle(file));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(test_support::ReadFileText(folder / "f.txt"), "abc");
+
+  winfiles::FailFileCall(2);
+  EXPECT_FALSE(DeleteFileW(Path("missing").c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_FALSE(MoveFileExW(Path("f.txt").c_str(), Path("g.txt").c_str(), 0));
+  EXPECT_TRUE(winfiles::FileCallFailed());
+  EXPECT_TRUE(std::filesystem::exists(folder / "f.txt"));
+}
+
+}  // namespace
