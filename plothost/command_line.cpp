@@ -1,5 +1,6 @@
 #include "plothost/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 

@@ -110,12 +110,12 @@ void LoadIo(const PM_Value_Reader& reader, const PM_Node& io, HT_Plotter_IO_Capa
   const std::string text = Utf8FromUtf16(reader.text(io, u"features"));
   const int line = PM_Value_Reader::line_of(io, u"features");
   if (text.find_first_not_of(" \t") == std::string::npos) return;
+  const std::string subject = "a group or feature in features";
   std::string_view rest = text;
   while (true) {
     const std::string_view pair = rest.substr(0, rest.find(','));
     const std::size_t colon = pair.find(':');
     if (colon == std::string_view::npos) reader.fail(line, "features must read like 5:3, 5:7");
-    const std::string subject = "a group or feature in features";
     const auto group = reader.whole_number(pair.substr(0, colon), INT_MIN, INT_MAX, line, subject);
     const auto feature =
         reader.whole_number(pair.substr(colon + 1), INT_MIN, INT_MAX, line, subject);

@@ -73,9 +73,9 @@ class PM_Object : public HT_Object {
 
   // Reads a file of the given type; `separator` separates the parts of the
   // key paths used afterwards ("\" gives "\DPIA_directory\KQ7D\info"). A file
-  // that cannot be read, is no regular file or is malformed is refused: a new HT_Exception is
-  // thrown as a pointer, its detail naming the file, the line and the fault.
-  // The caller deletes it.
+  // that cannot be read, is no regular file or is malformed is refused: a new
+  // HT_Exception is thrown as a pointer, its detail naming the file, the line
+  // and the fault. The caller deletes it.
   void load(const WCHAR* path, int file_type, const WCHAR* separator);
   // The same for a file's text held in memory; `name` stands for the file in
   // the errors.
