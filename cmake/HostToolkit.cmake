@@ -54,7 +54,7 @@ function(talvo_host_toolkit variant)
 
   add_library(host_toolkit${variant} INTERFACE)
   target_link_libraries(host_toolkit${variant} INTERFACE
-    hgfx${variant} plotcfg${variant} pm${variant} pmutil${variant} hcreg${variant})
+    hgfx${variant} plotcfg${variant} pm${variant} pmutil${variant} hcreg${variant} HostImaging)
 
   install(TARGETS hgfx${variant} plotcfg${variant} pm${variant} pmutil${variant} hcreg${variant} LIBRARY DESTINATION lib)
 endfunction()

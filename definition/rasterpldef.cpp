@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "definition/build_identity.h"
+#include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
 #include "definition/mfcdll1_app.h"
 #include "definition/raster_plotter_class_factory.h"
@@ -254,13 +255,8 @@ bool HT_RASTER_Plotter_Definition::get_driver_hints_helpfile(HT_String& help_fil
 bool HT_RASTER_Plotter_Definition::get_true_device_colors(
     HT_Smart_Pointer<HT_Palette> palette) const {
   bool filled = false;
-  const auto capabilities = get_plotter_capabilities();
-  const auto configuration = get_plotter_configuration();
-  const auto available = capabilities ? capabilities->get_res_color_mem_capabilities() : nullptr;
-  const auto selected = configuration ? configuration->get_res_color_mem_configuration() : nullptr;
-  const auto entry =
-      available && selected ? available->get_entry(selected->get_selected_index()) : nullptr;
-  if (palette && entry && entry->get_color_system() == 2) {
+  const auto entry = SelectedEntry(this);
+  if (palette && entry && entry->get_color_system() == HT_COLOR_SYSTEM_BITONAL) {
     palette->set_entry(0, HT_RGBA::FromRGB(0, 0, 0, 255));
     filled = true;
   }

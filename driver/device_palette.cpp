@@ -1,5 +1,6 @@
 // spd_initialize_palette: the colour system of the selected resolution and
 // colour entry, the device palette and colour table, and the image action.
+#include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
@@ -11,16 +12,6 @@ namespace {
 
 constexpr const WCHAR* kWhere = u"RASTER_Driver::spd_initialize_palette";
 constexpr int kGreyRampStart = 217;
-
-// The capabilities' entry that the configuration selects; null when either
-// part is missing or nothing is selected.
-HT_Smart_Pointer<HT_ResColorMem> SelectedEntry(const HT_Plotter_Definition& definition) {
-  const auto configuration = definition.get_plotter_configuration();
-  const auto capabilities = definition.get_plotter_capabilities();
-  const auto selection = configuration ? configuration->get_res_color_mem_configuration() : nullptr;
-  const auto entries = capabilities ? capabilities->get_res_color_mem_capabilities() : nullptr;
-  return selection && entries ? entries->get_entry(selection->get_selected_index()) : nullptr;
-}
 
 HT_RGBA BackColor(std::uint32_t back_color) {
   return HT_RGBA::FromRGB(back_color & 0xFF, (back_color >> 8) & 0xFF, (back_color >> 16) & 0xFF,
@@ -44,7 +35,7 @@ void RASTER_Driver::spd_initialize_palette() {
   }
   HT_Color_Cube cube(HT_Int_RGB{2, 2, 2}, 1.0f, 0);
   // Mend: a configuration that selects no entry has no colour system.
-  const auto entry = SelectedEntry(*m_plotter_definition);
+  const auto entry = SelectedEntry(m_plotter_definition);
   if (!entry) {
     RaiseErrorWithText(kMessageDeviceInitialization, kWhere, kTextInvalidColorSystem,
                        kRasterSource);
@@ -53,7 +44,7 @@ void RASTER_Driver::spd_initialize_palette() {
   configured_renderer_options().set_color_system(m_color_system);
 
   switch (m_color_system) {
-    case 0:
+    case HT_COLOR_SYSTEM_INDEX8:
       m_palette.set_entry(0, BackColor(m_back_color));
       cube.set_levels(HT_Int_RGB{6, 6, 6});
       cube.validate();
@@ -72,10 +63,10 @@ void RASTER_Driver::spd_initialize_palette() {
       current_renderer_options().set_palette(m_palette);
       install_action(kActionDrawIndex8Image, this, AsAction(raster_plotter_draw_index8_image));
       break;
-    case 1:
+    case HT_COLOR_SYSTEM_RGB32:
       install_action(kActionDrawRgb32Image, this, AsAction(raster_plotter_draw_rgb32_image));
       break;
-    case 2:
+    case HT_COLOR_SYSTEM_BITONAL:
       m_palette.set_entry(0, BackColor(m_back_color));
       WriteGreyRamp(m_palette);
       current_renderer_options().set_palette(m_palette);

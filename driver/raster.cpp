@@ -1,5 +1,6 @@
 #include "driver/raster.h"
 
+#include <climits>
 #include <memory>
 
 #include "definition/build_identity.h"
@@ -32,6 +33,9 @@ RASTER_Driver::RASTER_Driver() {
 RASTER_Driver::~RASTER_Driver() {
   delete m_plotter_definition;
   m_plotter_definition = nullptr;
+  m_raster.release_image();
+  // The memory kept for the next page's raster is no use after the plot.
+  Img::Image::releaseSpareMemory();
 }
 
 int RASTER_Driver::get_default_zero() {
@@ -74,6 +78,13 @@ HT_Plotter_Definition* RASTER_Driver::get_plotter_definition() {
 
 int RASTER_Driver::query_abort() {
   return m_abort_object != nullptr && m_abort_object->check(HT_ABORT_QUERY) != 0 ? 1 : 0;
+}
+
+void RASTER_Driver::to_buffer_coords(int&, int& y) const {
+  // In 64 bits: a point far off the page stays far off it instead of
+  // wrapping onto it.
+  const long long row = static_cast<long long>(m_height) - y;
+  y = row > INT_MAX ? INT_MAX : row < INT_MIN ? INT_MIN : static_cast<int>(row);
 }
 
 void RASTER_Driver::mark_page_drawn(RASTER_Driver* device) {

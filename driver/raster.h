@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "driver/raster_buffer.h"
 #include "platform/host/graphics/ht_palette.h"
 #include "platform/host/graphics/ht_string.h"
 #include "platform/host/plotcfg/ht_plotter_device_data.h"
@@ -31,6 +32,7 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   HT_Renderer_Options& current_renderer_options() override;
   const HT_Renderer_Options& current_renderer_options() const override;
   HT_Device_Options* current_options() override;
+  int establish_configuration() override;
   void update(void* what) override;
   void empty_notification() override;
   void set_plotter_definition(HT_Plotter_Definition* definition) override;
@@ -43,6 +45,14 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   virtual void mark_page_drawn(RASTER_Driver* device);
   // 1 for the call that found a short write, else 0.
   virtual int write_to_plotter_io(const void* bytes, int count);
+  // The paper source 0..4 named by the media configuration.
+  virtual void read_paper_source();
+  // The row of the paper source's media table for the configured media name.
+  virtual void find_media_index();
+
+  // Device point to raster pixel: y counts upwards from the bottom of the
+  // page, raster rows downwards from the top.
+  void to_buffer_coords(int& x, int& y) const;
 
   // The private plotter definition that set_plotter_definition built.
   HT_Plotter_Definition* private_definition() const { return m_plotter_definition; }
@@ -108,6 +118,7 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   int m_compare_index[3] = {-1, -1, -1};
   int m_swap_index[3] = {-1, -1, -1};
   int m_black_index = 0;
+  Raster_Buffer m_raster;
 
  private:
   void read_custom_items();

@@ -15,6 +15,11 @@ void raster_plotter_draw_dci_dot(RASTER_Driver* device, HT_Rendition*, const HT_
   device->mark_page_drawn(device);
 }
 
+void raster_plotter_draw_over400dpi_dci_dot(RASTER_Driver* device, HT_Rendition*,
+                                            const HT_DCI_Point*, const std::uint32_t*) {
+  device->mark_page_drawn(device);
+}
+
 void raster_plotter_clear_drawing_buffer(RASTER_Driver* device) {
   device->mark_page_drawn(device);
 }

@@ -26,6 +26,8 @@ void raster_plotter_fill_polytriangle(RASTER_Driver* device, HT_Rendition* rendi
                                       const HT_DCI_Point* points);
 void raster_plotter_draw_dci_dot(RASTER_Driver* device, HT_Rendition* rendition,
                                  const HT_DCI_Point* point, const std::uint32_t* color);
+void raster_plotter_draw_over400dpi_dci_dot(RASTER_Driver* device, HT_Rendition* rendition,
+                                            const HT_DCI_Point* point, const std::uint32_t* color);
 void raster_plotter_clear_drawing_buffer(RASTER_Driver* device);
 void raster_plotter_draw_dci_image(RASTER_Driver* device, HT_Rendition* rendition,
                                    const HT_DCI_Point* point, const HT_Shared_Image* image);

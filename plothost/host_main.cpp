@@ -53,6 +53,9 @@ int Describe(const plothost::CommandLine& line, const plothost::PluginLibrary& p
     device->set_error_handler(handler);
     device->set_plotter_definition(definition.get());
     std::printf("%s", plothost::DescribeDevice(static_cast<const RASTER_Driver&>(*device)).c_str());
+    // The host establishes the configuration before the first page.
+    device->establish_all();
+    std::printf("%s", plothost::DescribeRenderer(*device).c_str());
   } catch (HT_Exception* error) {
     const std::unique_ptr<HT_Exception> owned(error);
     return Fail(path, plothost::DescribeHostError(*error));

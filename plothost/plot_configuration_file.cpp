@@ -88,6 +88,9 @@ void LoadPlotConfiguration(const PM_Object& file, std::u16string_view name,
   const std::vector<float> area = reader.numbers(*settings, u"printable", 4);
   media->set_printable_area(HT_Printable_Area{area[0], area[1], area[2], area[3]});
   media->set_copies(reader.integer(*settings, u"copies", 1));
+  if (settings->property(u"media_option") != nullptr) {
+    media->set_media_options(HT_Media_Options{reader.integer(*settings, u"media_option", 0, 1)});
+  }
 
   const std::u16string resolution = reader.required_text(*settings, u"resolution");
   const int index = entries->find(resolution.c_str());

@@ -110,6 +110,7 @@ void DescribeConfiguration(std::string& out, HT_Plotter_Definition& definition) 
          Number(area.x_min) + ", " + Number(area.x_max) + ", " + Number(area.y_min) + ", " +
              Number(area.y_max));
     Line(out, "  copies", std::to_string(media->get_copies()));
+    Line(out, "  media option", std::to_string(media->get_media_options().option_flag));
   }
   if (const auto selection = configuration->get_res_color_mem_configuration()) {
     const auto current = selection->get_current();
@@ -134,6 +135,22 @@ void DescribeConfiguration(std::string& out, HT_Plotter_Definition& definition) 
                     std::to_string(shared->get_entry(0).b) + " alpha " +
                     std::to_string(shared->get_entry(0).a)
               : "none");
+}
+
+std::string ColorSystemName(int system) {
+  const char* name = "unknown";
+  switch (system) {
+    case HT_COLOR_SYSTEM_INDEX8:
+      name = "8-bit palette";
+      break;
+    case HT_COLOR_SYSTEM_RGB32:
+      name = "RGB";
+      break;
+    case HT_COLOR_SYSTEM_BITONAL:
+      name = "1 bit a pixel";
+      break;
+  }
+  return std::to_string(system) + " (" + name + ")";
 }
 
 std::string Hex(std::uint32_t value) {
@@ -162,12 +179,8 @@ std::string ColorChange(const RASTER_Driver& device) {
 }  // namespace
 
 std::string DescribeDevice(const RASTER_Driver& device) {
-  static const char* const kSystems[] = {"8-bit palette", "RGB", "1 bit a pixel"};
   std::string out = "device\n";
-  const int system = device.m_color_system;
-  Line(out, "  colour system",
-       std::to_string(system) + " (" + (system >= 0 && system <= 2 ? kSystems[system] : "unknown") +
-           ")");
+  Line(out, "  colour system", ColorSystemName(device.m_color_system));
   Line(out, "  back colour", Hex(device.m_back_color));
   const HT_RGBA entry0 = device.m_palette.get_entry(0);
   Line(out, "  palette entry 0",
@@ -205,6 +218,20 @@ std::string DescribeDevice(const RASTER_Driver& device) {
          std::to_string(adjustment.pair[0]) + " / " + std::to_string(adjustment.pair[1]));
   }
   Line(out, "  driver-module folder", DriverModuleFolder());
+  return out;
+}
+
+std::string DescribeRenderer(HT_Plotter_Device_Data& device) {
+  const HT_Renderer_Options& options = device.configured_renderer_options();
+  std::string out = "renderer\n";
+  Line(out, "  window size",
+       std::to_string(options.window_size().x) + " x " + std::to_string(options.window_size().y));
+  Line(out, "  pattern scale", Number(options.pattern_scale()));
+  Line(out, "  colour system", ColorSystemName(options.color_system()));
+  if (options.color_system() == HT_COLOR_SYSTEM_BITONAL) {
+    Line(out, "  bitonal format", std::to_string(options.bitonal_format().layout));
+  }
+  Line(out, "  fat dots as squares", device.plotter_options().fat_dots_as_squares ? "yes" : "no");
   return out;
 }
 

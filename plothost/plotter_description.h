@@ -17,6 +17,10 @@ std::string DescribeDefinition(HT_Plotter_Definition& definition, bool with_conf
 // palette, the colour-change rules, the printer settings and adjustments.
 std::string DescribeDevice(const RASTER_Driver& device);
 
+// What a device's renderer settings are once its configuration is
+// established: window size, pattern scale, colour system, bitonal format.
+std::string DescribeRenderer(HT_Plotter_Device_Data& device);
+
 // The folder the device loads its printer-output module from: the host
 // program's folder followed by "drv\".
 std::string DriverModuleFolder();

@@ -19,6 +19,13 @@ class DeviceTest : public DefinitionTest {
   void SetUp() override {
     DefinitionTest::SetUp();
     if (HasFatalFailure()) return;
+    NewHostAndDevice();
+  }
+
+  // A host definition as SetUp makes it and a new device, for each case of a
+  // table.
+  void NewHostAndDevice() {
+    device.reset();
     host.reset(factory.HD_Create_Plotter_Definition(handler));
     const std::unique_ptr<HT_Caps_Loader> loader(factory.HD_Create_Caps_Loader(handler));
     ASSERT_TRUE(loader->Load(host, HT_Caps_Loader::REPLACE_ALL));
@@ -51,6 +58,14 @@ class DeviceTest : public DefinitionTest {
     const HT_Boolean_Custom_Data data(value);
     const HT_Custom_Config_Item item(name, &data);
     host->get_plotter_configuration()->get_custom_configuration()->add(&item);
+  }
+
+  // The configured media, paper source and printable area.
+  void SetMedia(const char16_t* name, const char16_t* source, const HT_Printable_Area& area) {
+    const auto media = host->get_plotter_configuration()->get_media_configuration();
+    media->set_media_name(name);
+    media->set_source_name(source);
+    media->set_printable_area(area);
   }
 
   void ClearItems() {

@@ -124,6 +124,10 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
       << "plot_configuration {\n  media = A4_Paper_Tray\n  source = P4\n"
          "  printable = 0, 1, 0, 1\n  resolution = 1200 dpi\n  copies = 1\n}\n";
   std::ofstream(kScratch + "unbalanced.cfg") << "plot_configuration {\n";
+  std::ofstream(kScratch + "media-option.cfg")
+      << "plot_configuration {\n  media = A4_Roll_Paper_Portrait\n  source = P0\n"
+         "  printable = 0, 1, 0, 1\n  resolution = 360 dpi, True Color\n  copies = 2\n"
+         "  media_option = 1\n}\n";
   const Case cases[] = {
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
        "resolution          360 dpi, 256 Colors"},
@@ -137,6 +141,10 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
        "\\bin\\drv\\\n"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg",
        1, "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/media-option.cfg", 0,
+       "  copies              2\n  media option        1\n"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
+       "  media option        0\n"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unbalanced.cfg", 1,
        "error 1: Configuration file error"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/missing.cfg", 1,
@@ -148,6 +156,57 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
   }
+}
+
+// A copy of an example configuration with another resolution entry.
+std::string WithResolution(const std::string& example, const std::string& resolution) {
+  std::ifstream in(TALVO_SOURCE_DIR "/examples/" + example);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string key = "resolution = ";
+  const std::size_t at = text.find(key) + key.size();
+  const std::string copy = kScratch + resolution.substr(0, 3) + "-" + example;
+  std::ofstream(copy) << text.substr(0, at) << resolution << text.substr(text.find('\n', at));
+  return copy;
+}
+
+TEST(PlothostCommand, PrintsTheRendererSettingsOfEveryExampleAtBothResolutions) {
+  const struct {
+    const char* example;
+    const char* at_360;
+    const char* at_720;
+  } examples[] = {
+      {"roll-paper.cfg", "2901 x 4125", "5793 x 8250"},
+      {"save-roll-paper.cfg", "4134 x 5953", "8259 x 11906"},
+      {"roll-borderless.cfg", "3069 x 4238", "6129 x 8476"},
+      {"manual-feed.cfg", "2985 x 3720", "5961 x 7440"},
+      {"paper-tray.cfg", "2901 x 3969", "5793 x 7938"},
+  };
+  for (const auto& example : examples) {
+    for (const bool at_720 : {false, true}) {
+      SCOPED_TRACE(std::string(example.example) + (at_720 ? " at 720" : " at 360"));
+      const std::string config = at_720
+                                     ? WithResolution(example.example, "720 dpi, 256 Colors")
+                                     : std::string(TALVO_SOURCE_DIR "/examples/") + example.example;
+      const CommandRun run = Plothost("describe talvo_kq7d_en15_32_12 --config " + config);
+      ASSERT_EQ(run.exit_code, 0) << run.output;
+      const std::string renderer = run.output.substr(run.output.find("renderer\n"));
+      for (const std::string& expected :
+           {std::string("  window size         ") + (at_720 ? example.at_720 : example.at_360),
+            std::string("  pattern scale       ") + (at_720 ? "360" : "180"),
+            std::string("  colour system       0 (8-bit palette)"),
+            std::string("  fat dots as squares no")}) {
+        EXPECT_NE(renderer.find(expected + "\n"), std::string::npos) << expected << "\n"
+                                                                     << renderer;
+      }
+      EXPECT_EQ(renderer.find("bitonal format"), std::string::npos);
+    }
+  }
+  const CommandRun one_bit = Plothost("describe talvo_kq7d_en_32_10 --config " +
+                                      WithResolution("roll-paper.cfg", "720 dpi, Monochrome"));
+  EXPECT_NE(one_bit.output.find("  colour system       2 (1 bit a pixel)\n"
+                                "  bitonal format      1\n"),
+            std::string::npos)
+      << one_bit.output;
 }
 
 TEST(PlothostCommand, RefusesSpecialFilesAndNulInsteadOfWaitingOrCuttingShort) {

@@ -6,8 +6,10 @@
 
 #pragma GCC visibility push(default)
 
-// 0 8-bit palette index, 1 RGB (32 bits a pixel), 2 one bit a pixel.
 using HT_Color_System = int;
+inline constexpr HT_Color_System HT_COLOR_SYSTEM_INDEX8 = 0;   // 8-bit palette index
+inline constexpr HT_Color_System HT_COLOR_SYSTEM_RGB32 = 1;    // RGB, 32 bits a pixel
+inline constexpr HT_Color_System HT_COLOR_SYSTEM_BITONAL = 2;  // one bit a pixel
 
 // How one-bit rows are laid out; the first field names the layout.
 struct HT_Bitonal_Format {

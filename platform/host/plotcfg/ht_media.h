@@ -125,6 +125,12 @@ class HT_Media_Capabilities : public HT_Object {
   HT_Smart_Pointer<HT_Media_Size_List> sizes_;
 };
 
+// Handling settings of the configured media; the option flag is a yes/no
+// setting that roll media honour (non-zero: set).
+struct HT_Media_Options {
+  int option_flag = 0;
+};
+
 // The media a plot is configured for.
 class HT_Media_Configuration : public HT_Object {
  public:
@@ -138,12 +144,15 @@ class HT_Media_Configuration : public HT_Object {
   void set_printable_area(const HT_Printable_Area& area) { printable_area_ = area; }
   int get_copies() const { return copies_; }
   void set_copies(int copies) { copies_ = copies; }
+  const HT_Media_Options& get_media_options() const { return options_; }
+  void set_media_options(const HT_Media_Options& options) { options_ = options; }
 
  private:
   HT_String media_name_;
   HT_String source_name_;
   HT_Printable_Area printable_area_;
   int copies_ = 1;
+  HT_Media_Options options_;
 };
 
 #pragma GCC visibility pop
