@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "driver/printer_output_records.h"
 #include "driver/raster_buffer.h"
 #include "platform/host/graphics/ht_palette.h"
 #include "platform/host/graphics/ht_string.h"
@@ -49,6 +50,21 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   virtual void read_paper_source();
   // The row of the paper source's media table for the configured media name.
   virtual void find_media_index();
+
+  // The printer-output module's records, filled for each page; every record
+  // is cleared first. The job record's printer-control, cartridge and
+  // borderless pointers are left to the caller. Answers 0.
+  virtual int fill_job_record(Job_Record* job);
+  // The size, offset and paper-source fields of the job record; the first
+  // argument (1 when the resolution is not 360 dpi) is not read.
+  virtual void fill_page_geometry(int resolution_flag, float width_mm, float height_mm,
+                                  int media_option, Job_Record* job);
+  virtual void fill_printer_control_record(Printer_Control_Record* record);
+  virtual void fill_cartridge_record(Cartridge_Record* record);
+  // Also rewrites the process-wide module paths the record points into.
+  virtual void fill_module_list(Module_Record* record);
+  // Reads the job-parameter row that fill_job_record chose.
+  virtual void fill_page_record(Page_Record* record);
 
   // Device point to raster pixel: y counts upwards from the bottom of the
   // page, raster rows downwards from the top.
@@ -123,6 +139,11 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
  private:
   void read_custom_items();
 };
+
+// The printer-output module's output callback: passes the module's stream to
+// the device that drew on the current page (none when nothing was drawn).
+// Answers 1.
+int WINAPI module_output_callback(std::uint32_t context, const unsigned char* bytes, int count);
 
 // The driver-module folder for a host program at `program_path`: its drive
 // and folder followed by "drv\". False when the path cannot be split.

@@ -2,6 +2,8 @@
 // in configuration at a time.
 #pragma once
 
+#include <string>
+
 #include "platform/windows/win_types.h"
 
 class RASTER_Driver;
@@ -17,3 +19,10 @@ extern int g_color_table[256][3];
 
 // The device that drew on the current page; null when nothing was drawn.
 extern RASTER_Driver* g_page_drawn_device;
+
+// The paths of the printer-output module's companions in code page 1252, as
+// the module record names them: the two fixed companions and the colour
+// module. They and the list stay valid until the next page's records.
+extern std::string g_module_paths[3];
+// The colour module's path, then null.
+extern const char* g_color_module_list[2];

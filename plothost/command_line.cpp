@@ -83,12 +83,20 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       line.config = arguments[++i];
+    } else if (argument == "--png") {
+      if (i + 1 >= arguments.size()) {
+        error = "--png needs a prefix";
+        return false;
+      }
+      line.png_prefix = arguments[++i];
     } else if (argument.rfind("--", 0) == 0) {
       error = "unknown option " + argument;
       return false;
     } else if (line.command.empty()) {
       line.command = argument;
-    } else if (line.plugin.empty()) {
+    } else if (line.command == "show" && line.stream.empty()) {
+      line.stream = argument;
+    } else if (line.command != "show" && line.plugin.empty()) {
       line.plugin = argument;
     } else {
       error = "unexpected argument " + argument;
@@ -96,11 +104,26 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     }
   }
   if (line.help && line.command.empty()) return true;
-  if (line.command != "load" && line.command != "describe") {
+  if (line.command != "load" && line.command != "describe" && line.command != "show") {
     error = line.command.empty() ? "no command given" : "unknown command " + line.command;
     return false;
   }
   if (line.help) return true;
+  if (line.command == "show") {
+    if (line.stream.empty()) {
+      error = "no printer stream given";
+      return false;
+    }
+    if (!line.language.empty() || !line.config.empty()) {
+      error = "show takes only --png";
+      return false;
+    }
+    return true;
+  }
+  if (!line.png_prefix.empty()) {
+    error = "--png goes with show";
+    return false;
+  }
   if (line.plugin.empty()) {
     error = "no plug-in given";
     return false;

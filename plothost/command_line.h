@@ -7,23 +7,28 @@
 namespace plothost {
 
 struct CommandLine {
-  std::string command;   // "load" or "describe"
-  std::string plugin;    // as given
-  std::string language;  // empty: the deliverable's own language, else "en"
-  std::string config;    // a saved plot configuration, for describe
-  bool help = false;     // --help or -h: the usage, of the command when one is given
+  std::string command;     // "load", "describe" or "show"
+  std::string plugin;      // as given
+  std::string language;    // empty: the deliverable's own language, else "en"
+  std::string config;      // a saved plot configuration, for describe
+  std::string stream;      // the printer stream to show
+  std::string png_prefix;  // where show writes each page as PNG; empty: nowhere
+  bool help = false;       // --help or -h: the usage, of the command when one is given
 };
 
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
+    "       plothost show OUTPUT [--png PREFIX]\n"
     "       plothost [COMMAND] --help\n"
     "  load       load a plug-in as the CAD host does and report whether it started\n"
     "  describe   print the plug-in's plotter definition and capabilities\n"
+    "  show       list the pages of a printer stream (PWG Raster)\n"
     "  PLUGIN     a path, or a file name in the installation's drv folder\n"
     "  --language NAME   the host's user-interface language folder (default: the\n"
     "                    deliverable's own language, else en)\n"
     "  --config FILE     a saved plot configuration to describe the plotter with\n"
+    "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n"
     "  --help, -h        print this usage, or the usage of COMMAND\n";
 
 // The part of kUsage about one command: its synopsis, its description and

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/windows/module_registry.h"
+#include "platform/windows/win_codepage.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 
@@ -149,6 +150,14 @@ HMODULE LoadLibraryW(LPCWSTR file_name) {
     }
   }
   return record;
+}
+
+HMODULE LoadLibraryA(LPCSTR file_name) {
+  if (file_name == nullptr) return LoadLibraryW(nullptr);
+  const int size = MultiByteToWideChar(CP_1252, 0, file_name, -1, nullptr, 0);
+  std::u16string name(static_cast<std::size_t>(size), u'\0');
+  MultiByteToWideChar(CP_1252, 0, file_name, -1, name.data(), size);
+  return LoadLibraryW(name.c_str());
 }
 
 BOOL FreeLibrary(HMODULE module) {

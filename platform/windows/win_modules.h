@@ -13,6 +13,8 @@
 // A module already loaded gets one more reference and no second attach.
 // DllMain answering FALSE to the attach fails the load (ERROR_DLL_INIT_FAILED).
 HMODULE LoadLibraryW(LPCWSTR file_name);
+// LoadLibraryW of a name in the 8-bit code page (1252).
+HMODULE LoadLibraryA(LPCSTR file_name);
 BOOL FreeLibrary(HMODULE module);
 // Finds a symbol that the module itself exports (not one of its dependencies).
 FARPROC GetProcAddress(HMODULE module, const char* name);

@@ -10,6 +10,9 @@
 using WCHAR = char16_t;
 using LPWSTR = WCHAR*;
 using LPCWSTR = const WCHAR*;
+using CHAR = char;
+using LPSTR = CHAR*;
+using LPCSTR = const CHAR*;
 using TCHAR = WCHAR;
 using LPTSTR = TCHAR*;
 using LPCTSTR = const TCHAR*;
@@ -44,7 +47,12 @@ using FARPROC = void (*)();
 using HANDLE = void*;
 inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(LONG_PTR{-1});
 
+// The Windows API calling convention; only 32-bit x86 has one of its own.
+#if defined(__i386__)
+#define WINAPI __attribute__((stdcall))
+#else
 #define WINAPI
+#endif
 
 inline constexpr DWORD DLL_PROCESS_DETACH = 0;
 inline constexpr DWORD DLL_PROCESS_ATTACH = 1;

@@ -52,7 +52,7 @@ TEST(CommandLine, UsageErrorsAreRefusedWithTheirReason) {
 
 TEST(CommandLine, HelpNeedsNothingElse) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--help"}, {"-h"}, {"load", "--help"}, {"-h", "describe"}}) {
+           {"--help"}, {"-h"}, {"load", "--help"}, {"-h", "describe"}, {"show", "--help"}}) {
     plothost::CommandLine line;
     std::string error;
     EXPECT_TRUE(plothost::ParseCommandLine(arguments, line, error)) << error;
@@ -72,6 +72,10 @@ TEST(CommandLine, EachCommandHasItsOwnUsage) {
       describe.rfind("usage: plothost describe PLUGIN [--language NAME] [--config FILE]\n", 0), 0u);
   EXPECT_NE(describe.find("\n  --config FILE "), std::string::npos);
   EXPECT_EQ(describe.find("\n  load "), std::string::npos);
+  EXPECT_EQ(plothost::CommandUsage("show"),
+            "usage: plothost show OUTPUT [--png PREFIX]\n"
+            "  show       list the pages of a printer stream (PWG Raster)\n"
+            "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n");
   EXPECT_EQ(plothost::CommandUsage("print"), "");
   EXPECT_EQ(plothost::CommandUsage("plothost"), "");
 }

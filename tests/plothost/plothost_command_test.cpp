@@ -1,39 +1,20 @@
 // The host program as a person uses it from the shell.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/plothost/plothost_run.h"
+
 namespace {
 
-struct CommandRun {
-  int exit_code;
-  std::string output;
-};
+using plothost_testing::CommandRun;
+using plothost_testing::Plothost;
 
 // Files the tests write go here, whatever folder the test runs in.
 const std::string kScratch = TALVO_BUILD_DIR "/tests/";
-
-// Standard output and error together, unless `redirect` says otherwise.
-CommandRun Plothost(const std::string& arguments, const std::string& redirect = " 2>&1") {
-  // The library path lets plug-ins copied elsewhere find the host's libraries;
-  // the timeout ends a run that would wait for ever.
-  const std::string command = "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib timeout 60 " TALVO_BUILD_DIR
-                              "/bin/plothost " +
-                              arguments + redirect;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, {}};
-  std::string output;
-  std::array<char, 512> chunk;
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 struct Case {
   const char* arguments;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/windows/path_mapping.h"
+#include "platform/windows/utf.h"
 #include "tests/platform/windows/fixtures/module_events.h"
 #include "tests/platform/windows/test_support.h"
 
@@ -81,6 +82,20 @@ TEST_F(ModulesTest, ModuleWithoutStartUpLoadsAndFrees) {
   EXPECT_TRUE(FreeLibrary(plain));
   EXPECT_TRUE(ModuleEvents().empty());
   EXPECT_FALSE(LoaderHolds(FixtureFile("plain_module.dll")));
+}
+
+// The 8-bit name is in code page 1252: 0xE9 is the folder's "é".
+TEST_F(ModulesTest, EightBitNameLoadsTheSameModule) {
+  TempFolder folder;
+  folder.MakeFolder("caf\xC3\xA9");
+  folder.Copy(FixtureFile("plain_module.dll"), "caf\xC3\xA9/plain_module.dll");
+  const std::string name = Utf8FromUtf16(winpath::FromUnix(folder.path())) + "\\caf\xE9\\plain_module.dll";
+  HMODULE plain = LoadLibraryA(name.c_str());
+  ASSERT_NE(plain, nullptr) << winmodule::LastLoadError();
+  EXPECT_NE(GetProcAddress(plain, "PlainAnswer"), nullptr);
+  EXPECT_TRUE(FreeLibrary(plain));
+  EXPECT_EQ(LoadLibraryA(nullptr), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(ModulesTest, RefusedStartUpFailsTheLoad) {

@@ -1,0 +1,207 @@
+#include "plothost/pwg_pages.h"
+
+#include <cups/raster.h>
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace plothost {
+namespace {
+
+// How a page's pixels map to PNG: grey or RGB, bits per sample, and whether
+// the samples count ink (black) rather than light.
+struct PageKind {
+  const char* name = nullptr;  // null: not shown
+  int channels = 0;
+  int bits = 0;
+  bool ink = false;
+};
+
+PageKind KindOf(const cups_page_header2_t& header) {
+  PageKind kind;
+  switch (header.cupsColorSpace) {
+    case CUPS_CSPACE_SRGB:
+      kind = {"sRGB", 3};
+      break;
+    case CUPS_CSPACE_RGB:
+      kind = {"RGB", 3};
+      break;
+    case CUPS_CSPACE_ADOBERGB:
+      kind = {"Adobe RGB", 3};
+      break;
+    case CUPS_CSPACE_SW:
+      kind = {"sGray", 1};
+      break;
+    case CUPS_CSPACE_W:
+      kind = {"grey", 1};
+      break;
+    case CUPS_CSPACE_K:
+      kind = {"black", 1, 0, true};
+      break;
+    default:
+      return {};
+  }
+  kind.bits = static_cast<int>(header.cupsBitsPerColor);
+  const bool bits_fit = kind.bits == 8 || kind.bits == 16 || (kind.bits == 1 && kind.channels == 1);
+  const unsigned bits_per_pixel = header.cupsBitsPerColor * static_cast<unsigned>(kind.channels);
+  if (!bits_fit || header.cupsColorOrder != CUPS_ORDER_CHUNKED ||
+      header.cupsBitsPerPixel != bits_per_pixel || header.cupsWidth == 0 ||
+      header.cupsBytesPerLine != (header.cupsWidth * bits_per_pixel + 7) / 8) {
+    return {};
+  }
+  return kind;
+}
+
+// One PNG file written row by row. libpng reports errors by a long jump, so
+// every call into it sits in a function with nothing to destroy.
+class PngFile {
+ public:
+  ~PngFile() {
+    if (png_ != nullptr) png_destroy_write_struct(&png_, &info_);
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  bool open(const std::string& path, const cups_page_header2_t& header, const PageKind& kind) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (file_ == nullptr) {
+      std::snprintf(message_, sizeof message_, "cannot be written");
+      return false;
+    }
+    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
+    info_ = png_ != nullptr ? png_create_info_struct(png_) : nullptr;
+    if (info_ == nullptr) {
+      std::snprintf(message_, sizeof message_, "out of memory");
+      return false;
+    }
+    return start(header, kind);
+  }
+
+  bool write_row(unsigned char* row) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_write_row(png_, row);
+    return true;
+  }
+
+  bool finish() {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_write_end(png_, nullptr);
+    return std::fflush(file_) == 0;
+  }
+
+  const char* message() const { return message_; }
+
+ private:
+  bool start(const cups_page_header2_t& header, const PageKind& kind) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_init_io(png_, file_);
+    png_set_IHDR(png_, info_, header.cupsWidth, header.cupsHeight, kind.bits,
+                 kind.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Dots per inch as dots per metre.
+    png_set_pHYs(png_, info_, static_cast<png_uint_32>(header.HWResolution[0] / 0.0254 + 0.5),
+                 static_cast<png_uint_32>(header.HWResolution[1] / 0.0254 + 0.5),
+                 PNG_RESOLUTION_METER);
+    png_write_info(png_, info_);
+    return true;
+  }
+
+  static void OnError(png_structp png, png_const_charp text) {
+    auto* self = static_cast<PngFile*>(png_get_error_ptr(png));
+    std::snprintf(self->message_, sizeof self->message_, "%s", text);
+    png_longjmp(png, 1);
+  }
+  static void OnWarning(png_structp, png_const_charp) {}
+
+  std::FILE* file_ = nullptr;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  char message_[256] = "";
+};
+
+std::string Describe(int number, const cups_page_header2_t& header, const PageKind& kind) {
+  char text[160];
+  std::snprintf(text, sizeof text, "page %d: %u x %u dots at %u x %u dpi, %s %d-bit", number,
+                header.cupsWidth, header.cupsHeight, header.HWResolution[0], header.HWResolution[1],
+                kind.name, kind.bits);
+  return text;
+}
+
+// Reads one page's rows and, with a file, writes them to it.
+bool CopyRows(cups_raster_t* raster, const cups_page_header2_t& header, const PageKind& kind,
+              PngFile* png, std::string& error) {
+  std::vector<unsigned char> row(header.cupsBytesPerLine);
+  for (unsigned y = 0; y < header.cupsHeight; ++y) {
+    if (cupsRasterReadPixels(raster, row.data(), header.cupsBytesPerLine) == 0) {
+      error = "the page ends early, at row " + std::to_string(y);
+      return false;
+    }
+    if (png == nullptr) continue;
+    if (kind.ink) {
+      for (unsigned char& byte : row) byte = static_cast<unsigned char>(~byte);
+    }
+    if (!png->write_row(row.data())) {
+      error = png->message();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
+                  std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_READ);
+  bool good = raster != nullptr;
+  if (!good) error = path + ": not a raster stream";
+  int number = 0;
+  cups_page_header2_t header;
+  while (good && cupsRasterReadHeader2(raster, &header)) {
+    ++number;
+    const PageKind kind = KindOf(header);
+    const std::string page = path + ": page " + std::to_string(number);
+    if (kind.name == nullptr) {
+      error = page + ": colour space " + std::to_string(header.cupsColorSpace) + " with " +
+              std::to_string(header.cupsBitsPerColor) + " bits a colour is not shown";
+      good = false;
+      break;
+    }
+    listing += Describe(number, header, kind);
+    std::string row_error;
+    if (png_prefix.empty()) {
+      good = CopyRows(raster, header, kind, nullptr, row_error);
+    } else {
+      const std::string file = png_prefix + "-" + std::to_string(number) + ".png";
+      PngFile png;
+      good = png.open(file, header, kind) && CopyRows(raster, header, kind, &png, row_error) &&
+             png.finish();
+      if (!good) {
+        if (row_error.empty()) row_error = file + ": " + png.message();
+        std::remove(file.c_str());  // no half-written image left behind
+      }
+      listing += ", " + file;
+    }
+    listing += "\n";
+    if (!good) error = page + ": " + row_error;
+  }
+  if (good && number == 0) {
+    error = path + ": no page";
+    good = false;
+  }
+  if (raster != nullptr) cupsRasterClose(raster);
+  ::close(fd);
+  return good;
+}
+
+}  // namespace plothost

@@ -1,0 +1,16 @@
+// Looking at a printer stream: the pages of a PWG Raster file, read with
+// libcups' raster reader, listed and written as PNG images.
+#pragma once
+
+#include <string>
+
+namespace plothost {
+
+// Lists each page of the stream at `path` on `listing` and, with a
+// `png_prefix`, writes page n as "<png_prefix>-<n>.png". False with `error`
+// set when the stream cannot be read whole, holds no page, or holds a page
+// of a kind this does not show.
+bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
+                  std::string& error);
+
+}  // namespace plothost

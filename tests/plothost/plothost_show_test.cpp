@@ -1,0 +1,211 @@
+// `plothost show`: a PWG Raster stream listed page by page and written as PNG
+// images that read back to the stream's pixels.
+#include <cups/raster.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/plothost/plothost_run.h"
+
+namespace {
+
+using plothost_testing::CommandRun;
+using plothost_testing::Plothost;
+
+// A page to write: its colour space, bits and pixel rows.
+struct Page {
+  cups_cspace_t space;
+  unsigned bits;
+  unsigned channels;
+  unsigned width, height, dpi;
+  std::vector<unsigned char> pixels;  // packed rows
+
+  unsigned bytes_per_line() const { return (width * bits * channels + 7) / 8; }
+};
+
+Page MakePage(cups_cspace_t space, unsigned bits, unsigned channels, unsigned width,
+              unsigned height, unsigned dpi) {
+  Page page{space, bits, channels, width, height, dpi, {}};
+  page.pixels.resize(static_cast<std::size_t>(page.bytes_per_line()) * height);
+  for (std::size_t i = 0; i < page.pixels.size(); ++i) {
+    page.pixels[i] = static_cast<unsigned char>(i * 37 + 11);
+  }
+  return page;
+}
+
+void WriteStream(const std::string& path, const std::vector<Page>& pages) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_WRITE_PWG);
+  ASSERT_NE(raster, nullptr);
+  for (const Page& page : pages) {
+    cups_page_header2_t header{};
+    header.HWResolution[0] = header.HWResolution[1] = page.dpi;
+    header.PageSize[0] = page.width * 72 / page.dpi;
+    header.PageSize[1] = page.height * 72 / page.dpi;
+    header.cupsWidth = page.width;
+    header.cupsHeight = page.height;
+    header.cupsBitsPerColor = page.bits;
+    header.cupsBitsPerPixel = page.bits * page.channels;
+    header.cupsBytesPerLine = page.bytes_per_line();
+    header.cupsColorOrder = CUPS_ORDER_CHUNKED;
+    header.cupsColorSpace = page.space;
+    header.cupsNumColors = page.channels;
+    ASSERT_TRUE(cupsRasterWriteHeader2(raster, &header));
+    std::vector<unsigned char> copy = page.pixels;
+    ASSERT_EQ(cupsRasterWritePixels(raster, copy.data(), static_cast<unsigned>(copy.size())),
+              copy.size());
+  }
+  cupsRasterClose(raster);
+  ::close(fd);
+}
+
+// A PNG's samples as stored (no conversion), with its format.
+struct Png {
+  png_uint_32 width = 0, height = 0;
+  int bits = 0, color_type = 0;
+  png_uint_32 x_per_metre = 0;
+  std::vector<unsigned char> pixels;
+};
+
+bool ReadPng(const std::string& path, Png& png) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(reader);
+  if (setjmp(png_jmpbuf(reader))) {
+    png_destroy_read_struct(&reader, &info, nullptr);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(reader, file);
+  png_read_info(reader, info);
+  png.width = png_get_image_width(reader, info);
+  png.height = png_get_image_height(reader, info);
+  png.bits = png_get_bit_depth(reader, info);
+  png.color_type = png_get_color_type(reader, info);
+  png.x_per_metre = png_get_x_pixels_per_meter(reader, info);
+  const std::size_t row_bytes = png_get_rowbytes(reader, info);
+  png.pixels.resize(row_bytes * png.height);
+  for (png_uint_32 y = 0; y < png.height; ++y)
+    png_read_row(reader, &png.pixels[y * row_bytes], nullptr);
+  png_destroy_read_struct(&reader, &info, nullptr);
+  std::fclose(file);
+  return true;
+}
+
+// Each test in a folder of its own: CTest runs them at the same time.
+class PlothostShow : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(kScratch);
+    std::filesystem::create_directories(kScratch);
+  }
+  void TearDown() override { std::filesystem::remove_all(kScratch); }
+
+  const std::string kScratch = std::string(TALVO_BUILD_DIR "/tests/show_") +
+                               testing::UnitTest::GetInstance()->current_test_info()->name();
+};
+
+TEST_F(PlothostShow, PagesBecomePngImagesOfTheSamePixels) {
+  const std::vector<Page> pages = {
+      MakePage(CUPS_CSPACE_SRGB, 8, 3, 7, 5, 360),
+      MakePage(CUPS_CSPACE_SW, 8, 1, 9, 4, 720),
+      MakePage(CUPS_CSPACE_K, 1, 1, 13, 3, 360),
+      MakePage(CUPS_CSPACE_RGB, 16, 3, 3, 2, 720),
+  };
+  const std::string stream = kScratch + "/page.pwg";
+  WriteStream(stream, pages);
+
+  const CommandRun run = Plothost("show " + stream + " --png " + kScratch + "/out");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("page 1: 7 x 5 dots at 360 x 360 dpi, sRGB 8-bit, " + kScratch +
+                            "/out-1.png"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("page 2: 9 x 4 dots at 720 x 720 dpi, sGray 8-bit"), std::string::npos)
+      << run.output;
+
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const Page& page = pages[i];
+    Png png;
+    ASSERT_TRUE(ReadPng(kScratch + "/out-" + std::to_string(i + 1) + ".png", png));
+    EXPECT_EQ(png.width, page.width);
+    EXPECT_EQ(png.height, page.height);
+    EXPECT_EQ(png.bits, static_cast<int>(page.bits));
+    EXPECT_EQ(png.color_type, page.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY);
+    EXPECT_EQ(png.x_per_metre, static_cast<png_uint_32>(page.dpi / 0.0254 + 0.5));
+    std::vector<unsigned char> expected = page.pixels;
+    // Black counts ink; PNG grey counts light.
+    if (page.space == CUPS_CSPACE_K) {
+      for (unsigned char& byte : expected) byte = static_cast<unsigned char>(~byte);
+    }
+    // The last byte of a 1-bit row holds padding bits PNG need not keep.
+    if (page.bits == 1 && page.width % 8 != 0) {
+      const unsigned char mask = static_cast<unsigned char>(0xFF << (8 - page.width % 8));
+      for (std::size_t row = 0; row < page.height; ++row) {
+        const std::size_t last = (row + 1) * page.bytes_per_line() - 1;
+        expected[last] &= mask;
+        png.pixels[last] &= mask;
+      }
+    }
+    EXPECT_EQ(png.pixels, expected);
+  }
+}
+
+TEST_F(PlothostShow, ListsWithoutImagesAndRefusesWhatItCannotShow) {
+  const std::string stream = kScratch + "/page.pwg";
+  WriteStream(stream, {MakePage(CUPS_CSPACE_SRGB, 8, 3, 4, 2, 360)});
+  const CommandRun listed = Plothost("show " + stream);
+  EXPECT_EQ(listed.exit_code, 0) << listed.output;
+  EXPECT_EQ(listed.output, "page 1: 4 x 2 dots at 360 x 360 dpi, sRGB 8-bit\n");
+  EXPECT_FALSE(std::filesystem::exists(kScratch + "/page-1.png"));
+
+  // A stream cut short in its second page.
+  const std::string cut = kScratch + "/cut.pwg";
+  WriteStream(cut, {MakePage(CUPS_CSPACE_SW, 8, 1, 40, 3, 360),
+                    MakePage(CUPS_CSPACE_SW, 8, 1, 40, 30, 360)});
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 200);
+  const std::string cmyk = kScratch + "/cmyk.pwg";
+  WriteStream(cmyk, {MakePage(CUPS_CSPACE_CMYK, 8, 4, 4, 2, 360)});
+  {
+    std::ofstream(kScratch + "/text.pwg") << "not a printer stream\n";
+    std::ofstream(kScratch + "/empty.pwg") << "RaS2";
+  }
+  struct Case {
+    std::string arguments;
+    int exit_code;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"show " + kScratch + "/missing.pwg", 1, "missing.pwg: No such file or directory"},
+      {"show " + kScratch + "/text.pwg", 1, "text.pwg: not a raster stream"},
+      {"show " + kScratch + "/empty.pwg", 1, "empty.pwg: no page"},
+      {"show " + cut + " --png " + kScratch + "/cut", 1, "cut.pwg: page 2: the page ends early"},
+      {"show " + cmyk, 1, "page 1: colour space 6 with 8 bits a colour is not shown"},
+      {"show " + stream + " --png " + kScratch + "/no/such/folder/p", 1, "cannot be written"},
+      {"show", 2, "no printer stream given"},
+      {"show " + stream + " --language fr", 2, "show takes only --png"},
+      {"show " + stream + " --png", 2, "--png needs a prefix"},
+      {"load talvo_kq7d_en15_32_12.hpi --png x", 2, "--png goes with show"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Plothost(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+  // The cut stream's first page was written whole, its second not at all.
+  EXPECT_TRUE(std::filesystem::exists(kScratch + "/cut-1.png"));
+  EXPECT_FALSE(std::filesystem::exists(kScratch + "/cut-2.png"));
+}
+
+}  // namespace
