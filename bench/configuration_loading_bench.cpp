@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/host/capsloader/pm_drc_caps_loader.h"
+#include "platform/host/configfile/pm_object.h"
 #include "platform/host/language/host_language.h"
 #include "platform/windows/path_mapping.h"
 #include "plothost/plot_configuration_file.h"
@@ -74,15 +75,32 @@ const char kDrcHead[] =
     "resolutions {\n  \"360 dpi\" {\n    dpi = 360, 360\n    color_system = 0\n"
     "    color_value = 256\n  }\n}\n";
 
+// A saved configuration of `count` custom items.
+std::string ItemsFile(long count) {
+  return Scratch().Get("items" + std::to_string(count) + ".cfg", [&](std::ostream& out) {
+    out << "plot_configuration {\nmedia = A4\nsource = P0\nprintable = 0, 210, 0, 297\n"
+           "resolution = 360 dpi\ncopies = 1\noutput = out.prn\ncustom {\n";
+    for (long i = 0; i < count; ++i) out << Name(i) << " = long 1\n";
+    out << "}\n}\n";
+  });
+}
+
+// Reading the text alone, for comparison: its cost per entry grows with the
+// size of the tree too, as caches and memory pages no longer hold it.
+void ReadConfigurationText(benchmark::State& state) {
+  const long count = state.range(0);
+  const std::u16string path = winpath::FromUnix(ItemsFile(count));
+  for (auto _ : state) {
+    PM_Object file;
+    file.load(path.c_str(), PM_FILE_PLOT_CONFIG, nullptr);
+    benchmark::DoNotOptimize(file.root());
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
 void PlotConfigurationItems(benchmark::State& state) {
   const long count = state.range(0);
-  const std::string file =
-      Scratch().Get("items" + std::to_string(count) + ".cfg", [&](std::ostream& out) {
-        out << "plot_configuration {\nmedia = A4\nsource = P0\nprintable = 0, 210, 0, 297\n"
-               "resolution = 360 dpi\ncopies = 1\noutput = out.prn\ncustom {\n";
-        for (long i = 0; i < count; ++i) out << Name(i) << " = long 1\n";
-        out << "}\n}\n";
-      });
+  const std::string file = ItemsFile(count);
   const std::string drc =
       Scratch().Get("en/plugin.DRC", [](std::ostream& out) { out << kDrcHead; });
   SetLanguage(u"en");
@@ -154,6 +172,11 @@ void DrcResolutions(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(ReadConfigurationText)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 // A node of a media size or a resolution takes five or six lines: a million of
 // them would exceed the 16 MiB a configuration file may hold.
 BENCHMARK(PlotConfigurationItems)
