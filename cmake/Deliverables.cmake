@@ -88,7 +88,8 @@ function(talvo_deliverable generation version language)
 
   add_library(${name} MODULE ${identity})
   target_link_libraries(${name} PRIVATE
-    plugin_core_${variant} language_${language} mfc_dll_module host_toolkit${toolkit})
+    plugin_core_${variant} language_${language} plugin_resource_table mfc_dll_module
+    host_toolkit${toolkit})
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".hpi"
     LIBRARY_OUTPUT_DIRECTORY ${TALVO_DRV_DIR}
@@ -107,7 +108,7 @@ function(talvo_deliverable generation version language)
     set(language_folder "/${language}")
   endif()
   add_library(${name}Res MODULE)
-  target_link_libraries(${name}Res PRIVATE language_${language})
+  target_link_libraries(${name}Res PRIVATE language_${language} resource_module_table)
   set_target_properties(${name}Res PROPERTIES
     PREFIX "" SUFFIX ".dll"
     LIBRARY_OUTPUT_DIRECTORY ${TALVO_DRV_DIR}${language_folder}

@@ -18,7 +18,10 @@ function(talvo_host_toolkit variant)
     ${root}/graphics/ht_counted.cpp
     ${root}/graphics/ht_object.cpp
     ${root}/graphics/ht_palette.cpp
+    ${root}/graphics/ht_reference_pool.cpp
     ${root}/graphics/ht_renderer_data.cpp
+    ${root}/graphics/ht_rendition.cpp
+    ${root}/graphics/ht_standard_draw.cpp
     ${root}/graphics/ht_string.cpp)
   target_link_libraries(hgfx${variant} PUBLIC project_settings winapi)
   target_compile_definitions(hgfx${variant} PUBLIC ${definitions})
@@ -37,8 +40,8 @@ function(talvo_host_toolkit variant)
     ${root}/plotcfg/ht_plotter_definition.cpp
     ${root}/plotcfg/ht_plotter_device_data.cpp
     ${root}/plotcfg/ht_plotter_io.cpp
+    ${root}/plotcfg/ht_plot_abort.cpp
     ${root}/plotcfg/ht_plotter_parts.cpp
-    ${root}/plotcfg/ht_reference_pool.cpp
     ${root}/plotcfg/ht_rescolormem.cpp
     ${root}/plotcfg/ht_shoebox.cpp)
   target_link_libraries(plotcfg${variant} PUBLIC hgfx${variant})

@@ -20,10 +20,6 @@ constexpr float kPatternScaleFactor = 0.5f;
 constexpr int kDpiWithoutMillimetres = 100;
 constexpr int kOver400DpiDot = 400;
 constexpr int kDpiOf360Adjustments = 360;
-// Bitonal layouts the renderer is told: 3 when the back colour has a colour,
-// else 1.
-constexpr int kBitonalFormatBackZero = 1;
-constexpr int kBitonalFormatBackColored = 3;
 
 [[noreturn]] void Fail() {
   RaiseError(kMessageUnexpectedNull, kWhere, u"raster", kRasterSource);
@@ -121,7 +117,7 @@ int RASTER_Driver::establish_configuration() {
   m_width = static_cast<int>(w + 10);
   m_height = static_cast<int>(h + 1);
 
-  install_action(kActionDrawDciDot, this,
+  install_action(HT_ACTION_DRAW_DCI_DOT, this,
                  m_dpi > kOver400DpiDot ? AsAction(raster_plotter_draw_over400dpi_dci_dot)
                                         : AsAction(raster_plotter_draw_dci_dot));
 
@@ -131,8 +127,9 @@ int RASTER_Driver::establish_configuration() {
   renderer.set_color_system(m_color_system);
   renderer.set_window_size(HT_Int_XY{m_width, m_height});
   if (m_color_system == HT_COLOR_SYSTEM_BITONAL) {
+    // With a back colour, a set bit is black; else it is any other colour.
     renderer.set_bitonal_format(HT_Bitonal_Format{
-        (m_back_color & 0xFFFFFF) != 0 ? kBitonalFormatBackColored : kBitonalFormatBackZero, 0});
+        (m_back_color & 0xFFFFFF) != 0 ? HT_BITONAL_SET_IS_BLACK : HT_BITONAL_SET_IS_COLOR, 0});
   }
 
   // The printer adjustments of this resolution: the 360 dpi items at exactly

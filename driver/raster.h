@@ -34,6 +34,7 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   const HT_Renderer_Options& current_renderer_options() const override;
   HT_Device_Options* current_options() override;
   int establish_configuration() override;
+  void begin_picture(HT_Document_Info* info) override;
   void update(void* what) override;
   void empty_notification() override;
   void set_plotter_definition(HT_Plotter_Definition* definition) override;
@@ -46,10 +47,14 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   virtual void mark_page_drawn(RASTER_Driver* device);
   // 1 for the call that found a short write, else 0.
   virtual int write_to_plotter_io(const void* bytes, int count);
+  // 1 when the configured resolution/colour/memory entry prints in colour.
+  virtual void read_color_output();
   // The paper source 0..4 named by the media configuration.
   virtual void read_paper_source();
   // The row of the paper source's media table for the configured media name.
   virtual void find_media_index();
+  // The number of copies of the page, as the media configuration holds it.
+  virtual void read_copies();
 
   // The printer-output module's records, filled for each page; every record
   // is cleared first. The job record's printer-control, cartridge and
@@ -138,7 +143,13 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
 
  private:
   void read_custom_items();
+  bool grey_selected() const;
+  void find_color_change_indices();
 };
+
+// The image serial number after `serial`: raised by one, wrapping from
+// INT_MAX to INT_MIN, and never 0.
+int NextImageSerial(int serial);
 
 // The printer-output module's output callback: passes the module's stream to
 // the device that drew on the current page (none when nothing was drawn).

@@ -12,8 +12,10 @@
 #include "platform/host/imaging/img_image.h"
 #include "platform/host/imaging/img_image_context.h"
 
-// Kinds of image that create_image makes.
+// Kinds of image: create_image makes the 1-bit and the 32-bit kind,
+// create_palette_image the 8-bit kind.
 inline constexpr int kImageKind1Bit = Img::kPixel1;
+inline constexpr int kImageKind8Bit = Img::kPixel8;
 inline constexpr int kImageKind32Bit = Img::kPixel32;
 
 class Raster_Buffer {

@@ -26,3 +26,8 @@ extern RASTER_Driver* g_page_drawn_device;
 extern std::string g_module_paths[3];
 // The colour module's path, then null.
 extern const char* g_color_module_list[2];
+
+// Set at the page start: the page is printed grey, from an RGB raster
+// (g_grey_output) or from a grey colour table (g_grey_palette).
+extern int g_grey_output;
+extern int g_grey_palette;

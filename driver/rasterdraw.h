@@ -12,16 +12,6 @@ class RASTER_Driver;
 class HT_Rendition;
 class HT_Shared_Image;
 
-// Host action indexes.
-inline constexpr int kActionFillPolytriangle = 13;
-inline constexpr int kActionDrawDciDot = 87;
-inline constexpr int kActionDrawDciImageFloat = 89;
-inline constexpr int kActionDrawDciImage = 91;
-inline constexpr int kActionDrawRgb32Image = 97;
-inline constexpr int kActionDrawIndex8Image = 101;
-inline constexpr int kActionDrawBitonalImage = 105;
-inline constexpr int kActionClearDrawingBuffer = 114;
-
 void raster_plotter_fill_polytriangle(RASTER_Driver* device, HT_Rendition* rendition, int count,
                                       const HT_DCI_Point* points);
 void raster_plotter_draw_dci_dot(RASTER_Driver* device, HT_Rendition* rendition,
@@ -44,6 +34,10 @@ void raster_plotter_draw_bitonal_image(RASTER_Driver* device, HT_Rendition* rend
                                        const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
                                        int row_bytes, const void* rows,
                                        const HT_Bitonal_Format* format);
+
+// The abort test of the drawing actions: when the plot is cancelled, the page
+// raster is released and the answer is true.
+bool CancelledPage(RASTER_Driver* device);
 
 // An action as the host's action table holds it.
 template <class Function>

@@ -83,6 +83,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       line.config = arguments[++i];
+    } else if (argument == "--script") {
+      if (i + 1 >= arguments.size()) {
+        error = "--script needs a file";
+        return false;
+      }
+      line.script = arguments[++i];
     } else if (argument == "--png") {
       if (i + 1 >= arguments.size()) {
         error = "--png needs a prefix";
@@ -104,7 +110,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     }
   }
   if (line.help && line.command.empty()) return true;
-  if (line.command != "load" && line.command != "describe" && line.command != "show") {
+  if (line.command != "load" && line.command != "describe" && line.command != "plot" &&
+      line.command != "show") {
     error = line.command.empty() ? "no command given" : "unknown command " + line.command;
     return false;
   }
@@ -114,7 +121,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       error = "no printer stream given";
       return false;
     }
-    if (!line.language.empty() || !line.config.empty()) {
+    if (!line.language.empty() || !line.config.empty() || !line.script.empty()) {
       error = "show takes only --png";
       return false;
     }
@@ -128,8 +135,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     error = "no plug-in given";
     return false;
   }
-  if (!line.config.empty() && line.command != "describe") {
-    error = "--config goes with describe";
+  if (!line.config.empty() && line.command == "load") {
+    error = "--config goes with describe or plot";
+    return false;
+  }
+  if (!line.script.empty() && line.command != "plot") {
+    error = "--script goes with plot";
+    return false;
+  }
+  if (line.command == "plot" && (line.config.empty() || line.script.empty())) {
+    error = "plot needs --config and --script";
     return false;
   }
   return true;

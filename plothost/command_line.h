@@ -7,10 +7,11 @@
 namespace plothost {
 
 struct CommandLine {
-  std::string command;     // "load", "describe" or "show"
+  std::string command;     // "load", "describe", "plot" or "show"
   std::string plugin;      // as given
   std::string language;    // empty: the deliverable's own language, else "en"
-  std::string config;      // a saved plot configuration, for describe
+  std::string config;      // a saved plot configuration, for describe and plot
+  std::string script;      // a plot script, for plot
   std::string stream;      // the printer stream to show
   std::string png_prefix;  // where show writes each page as PNG; empty: nowhere
   bool help = false;       // --help or -h: the usage, of the command when one is given
@@ -19,15 +20,18 @@ struct CommandLine {
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
+    "       plothost plot PLUGIN --config FILE --script FILE [--language NAME]\n"
     "       plothost show OUTPUT [--png PREFIX]\n"
     "       plothost [COMMAND] --help\n"
     "  load       load a plug-in as the CAD host does and report whether it started\n"
     "  describe   print the plug-in's plotter definition and capabilities\n"
+    "  plot       plot the pages of a plot script with a saved plot configuration\n"
     "  show       list the pages of a printer stream (PWG Raster)\n"
     "  PLUGIN     a path, or a file name in the installation's drv folder\n"
     "  --language NAME   the host's user-interface language folder (default: the\n"
     "                    deliverable's own language, else en)\n"
-    "  --config FILE     a saved plot configuration to describe the plotter with\n"
+    "  --config FILE     a saved plot configuration to describe or plot with\n"
+    "  --script FILE     the plot script to plot (see docs/plot-script.md)\n"
     "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n"
     "  --help, -h        print this usage, or the usage of COMMAND\n";
 

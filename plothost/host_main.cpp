@@ -1,15 +1,19 @@
 // The host program of one host interface variant.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/host/plotcfg/ht_exception.h"
+#include "platform/host/plotcfg/ht_plot_abort.h"
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
 #include "platform/windows/utf.h"
 #include "plothost/command_line.h"
 #include "plothost/host_error_report.h"
 #include "plothost/plot_configuration_file.h"
+#include "plothost/plot_runner.h"
+#include "plothost/plot_script.h"
 #include "plothost/plotter_description.h"
 #include "plothost/plugin_library.h"
 #include "plothost/plugin_location.h"
@@ -25,37 +29,130 @@ int Fail(const std::string& subject, const std::string& message) {
   return 1;
 }
 
-// Builds the plotter definition as the CAD host does: from the plug-in's
-// class factory, with capabilities from its DRC file and, when given, a
-// saved plot configuration.
+// The plotter definition as the CAD host builds it: from the plug-in's
+// class factory, with capabilities from its DRC file. Null, with `why` set,
+// when it cannot be made; the host's errors are thrown.
+HT_Smart_Pointer<HT_Plotter_Definition> LoadedDefinition(
+    HT_Plotter_Class_Factory& factory, const HT_Smart_Pointer<HT_Error_Handler>& handler,
+    std::string& why) {
+  HT_Smart_Pointer<HT_Plotter_Definition> definition(factory.HD_Create_Plotter_Definition(handler));
+  if (!definition) {
+    why = "out of memory";
+    return nullptr;
+  }
+  const std::unique_ptr<HT_Caps_Loader> loader(factory.HD_Create_Caps_Loader(handler));
+  if (!loader || !loader->Load(definition, HT_Caps_Loader::REPLACE_ALL)) {
+    why = "the capabilities could not be loaded from the DRC file";
+    return nullptr;
+  }
+  return definition;
+}
+
+// The plug-in's device as the host makes it for a plot: error handler, then
+// definition. Null when it cannot be made.
+std::unique_ptr<HT_Plotter_Device_Data> ConfiguredDevice(
+    const plothost::PluginLibrary& plugin, const HT_Smart_Pointer<HT_Error_Handler>& handler,
+    HT_Plotter_Definition& definition) {
+  std::unique_ptr<HT_Plotter_Device_Data> device(plugin.CreateDevice());
+  if (!device) return nullptr;
+  device->set_error_handler(handler);
+  device->set_plotter_definition(&definition);
+  return device;
+}
+
+// Describes the plotter definition and, with a saved plot configuration,
+// the configuration and the device made for it.
 int Describe(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
              const std::string& path) {
   const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
   if (!factory) return Fail(path, "the plug-in's class factory could not be made");
   const HT_Smart_Pointer<HT_Error_Handler> handler(new plothost::ConsoleErrorHandler());
   try {
-    const HT_Smart_Pointer<HT_Plotter_Definition> definition(
-        factory->HD_Create_Plotter_Definition(handler));
-    if (!definition) return Fail(path, "out of memory");
-    const std::unique_ptr<HT_Caps_Loader> loader(factory->HD_Create_Caps_Loader(handler));
-    if (!loader || !loader->Load(definition, HT_Caps_Loader::REPLACE_ALL)) {
-      return Fail(path, "the capabilities could not be loaded from the DRC file");
-    }
+    std::string why;
+    const HT_Smart_Pointer<HT_Plotter_Definition> definition =
+        LoadedDefinition(*factory, handler, why);
+    if (!definition) return Fail(path, why);
     if (line.config.empty()) {
       std::printf("%s", plothost::DescribeDefinition(*definition, false).c_str());
       return 0;
     }
     plothost::LoadPlotConfiguration(line.config, *definition);
     std::printf("%s", plothost::DescribeDefinition(*definition, true).c_str());
-    // The device for this configuration, as the host makes it for a plot.
-    const std::unique_ptr<HT_Plotter_Device_Data> device(plugin.CreateDevice());
+    const auto device = ConfiguredDevice(plugin, handler, *definition);
     if (!device) return Fail(path, "the plug-in's raster device could not be made");
-    device->set_error_handler(handler);
-    device->set_plotter_definition(definition.get());
     std::printf("%s", plothost::DescribeDevice(static_cast<const RASTER_Driver&>(*device)).c_str());
     // The host establishes the configuration before the first page.
     device->establish_all();
     std::printf("%s", plothost::DescribeRenderer(*device).c_str());
+  } catch (HT_Exception* error) {
+    const std::unique_ptr<HT_Exception> owned(error);
+    return Fail(path, plothost::DescribeHostError(*error));
+  } catch (const HT_Exception& error) {
+    return Fail(path, plothost::DescribeHostError(error));
+  }
+  return 0;
+}
+
+// The plot's abort object, for Ctrl-C.
+HT_Plot_Abort* g_plot_abort = nullptr;
+
+void CancelPlot(int) {
+  if (g_plot_abort != nullptr) g_plot_abort->request_cancel();
+}
+
+// Ctrl-C cancels the plot while this lives.
+class CancelOnInterrupt {
+ public:
+  explicit CancelOnInterrupt(HT_Plot_Abort& abort) {
+    g_plot_abort = &abort;
+    std::signal(SIGINT, CancelPlot);
+  }
+  ~CancelOnInterrupt() {
+    std::signal(SIGINT, SIG_DFL);
+    g_plot_abort = nullptr;
+  }
+  CancelOnInterrupt(const CancelOnInterrupt&) = delete;
+  CancelOnInterrupt& operator=(const CancelOnInterrupt&) = delete;
+};
+
+// Plots the script's pages as the CAD host does: the definition from the
+// DRC file and the saved configuration, the plot's shoebox (abort object and
+// output name), the device with its configuration established, then page by
+// page through the device's actions. Ctrl-C cancels the plot.
+int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
+         const std::string& path) {
+  const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
+  if (!factory) return Fail(path, "the plug-in's class factory could not be made");
+  const HT_Smart_Pointer<HT_Error_Handler> handler(new plothost::ConsoleErrorHandler());
+  HT_Plot_Abort abort;
+  try {
+    const plothost::PlotScript script = plothost::ReadPlotScript(line.script);
+    std::string why;
+    const HT_Smart_Pointer<HT_Plotter_Definition> definition =
+        LoadedDefinition(*factory, handler, why);
+    if (!definition) return Fail(path, why);
+    plothost::LoadPlotConfiguration(line.config, *definition);
+    HT_CAD_Shoebox cad;
+    cad.set_abort(&abort);
+    cad.set_output_name(
+        definition->get_plotter_configuration()->get_io_configuration()->get_port());
+    HT_Shoebox shoebox;
+    shoebox.attach(&cad);
+    definition->set_shoebox(&shoebox);
+
+    const auto device = ConfiguredDevice(plugin, handler, *definition);
+    if (!device) return Fail(path, "the plug-in's raster device could not be made");
+    device->establish_all();
+    const CancelOnInterrupt interrupt(abort);
+    plothost::PlotRunner runner(*device, abort);
+    // Until the device's page output exists, a page ends with its drawing.
+    const bool whole = runner.Run(script, [](int page) {
+      std::printf("page %d drawn\n", page);
+      std::fflush(stdout);
+    });
+    if (!whole) return Fail(path, "plot cancelled");
+  } catch (const plothost::ScriptError& error) {
+    return Fail(path, error.what());
   } catch (HT_Exception* error) {
     const std::unique_ptr<HT_Exception> owned(error);
     return Fail(path, plothost::DescribeHostError(*error));
@@ -78,6 +175,7 @@ int Run(const plothost::CommandLine& line) {
   std::printf("loaded %s (host interface %s, language %s)\n", path.c_str(), PLOTHOST_VARIANT,
               language.c_str());
   if (line.command == "describe") return Describe(line, plugin, path);
+  if (line.command == "plot") return Plot(line, plugin, path);
   return 0;
 }
 

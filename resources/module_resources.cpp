@@ -1,21 +1,8 @@
-// The resource table that a module of a language build exports.
-#include <iterator>
-#include <vector>
-
+// The resource table of a build's language resource module.
 #include "resources/language_resources.h"
 
-namespace {
-constexpr WORD kUnicodeCodePage = 1200;
-}
-
 MODULE_RESOURCES_EXPORT const ResourceTable* ModuleResources() {
-  static const std::vector<ResourceString> strings = [] {
-    std::vector<ResourceString> all(kLanguageStrings, kLanguageStrings + kLanguageStringCount);
-    all.insert(all.end(), kMessageStrings, kMessageStrings + kMessageStringCount);
-    return all;
-  }();
-  static const DWORD translations[] = {static_cast<DWORD>(kUnicodeCodePage) << 16 | kLanguageId};
-  static const ResourceTable table = {strings.data(), strings.size(), translations,
-                                      std::size(translations)};
+  static const ResourceTable table = {
+      BuildStrings().data(), BuildStrings().size(), BuildTranslation(), 1, nullptr, 0};
   return &table;
 }

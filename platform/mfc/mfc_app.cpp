@@ -62,6 +62,18 @@ HINSTANCE AfxGetResourceHandle() {
   return AfxGetModuleState()->m_hCurrentResourceHandle;
 }
 
+void AfxSetResourceHandle(HINSTANCE resources) {
+  AfxGetModuleState()->m_hCurrentResourceHandle = resources;
+}
+
+HINSTANCE AfxLoadLibrary(LPCTSTR file_name) {
+  return LoadLibraryW(file_name);
+}
+
+BOOL AfxFreeLibrary(HINSTANCE module) {
+  return FreeLibrary(module);
+}
+
 int AfxMessageBox(LPCTSTR text, UINT type, UINT /*help_id*/) {
   const CWinApp* app = AfxGetApp();
   return MessageBoxW(nullptr, text, app != nullptr ? app->m_pszAppName : nullptr, type);

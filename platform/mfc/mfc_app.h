@@ -37,6 +37,12 @@ class CWinApp : public CWinThread {
 CWinApp* AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
+// The resource module the framework works for from now on.
+void AfxSetResourceHandle(HINSTANCE resources);
+
+// Loads and frees a run-time module as LoadLibraryW and FreeLibrary do.
+HINSTANCE AfxLoadLibrary(LPCTSTR file_name);
+BOOL AfxFreeLibrary(HINSTANCE module);
 
 // A message box owned by the application, captioned with its name.
 int AfxMessageBox(LPCTSTR text, UINT type = 0, UINT help_id = 0);

@@ -7,7 +7,7 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 }
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
-  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, 0, nullptr}};
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, kAfxEndOfMap, {.command = nullptr}}};
   static const AFX_MSGMAP map = {nullptr, entries};
   return &map;
 }

@@ -41,6 +41,74 @@ using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
 struct HWND__;
 using HWND = HWND__*;
+struct HDC__;
+using HDC = HDC__*;
+struct HGDIOBJ__;
+using HGDIOBJ = HGDIOBJ__*;
+using HBRUSH = HGDIOBJ;
+using HPALETTE = HGDIOBJ;
+
+using COLORREF = DWORD;  // 0x00BBGGRR
+
+struct POINT {
+  LONG x;
+  LONG y;
+};
+
+struct SIZE {
+  LONG cx;
+  LONG cy;
+};
+
+struct RECT {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+};
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
+constexpr WORD LOWORD(std::uintptr_t value) {
+  return static_cast<WORD>(value & 0xFFFF);
+}
+constexpr WORD HIWORD(std::uintptr_t value) {
+  return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
+  return static_cast<WPARAM>(static_cast<DWORD>(low) | static_cast<DWORD>(high) << 16);
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
+  return static_cast<LPARAM>(static_cast<DWORD>(low) | static_cast<DWORD>(high) << 16);
+}
+constexpr LONG MAKELONG(WORD low, WORD high) {
+  return static_cast<LONG>(static_cast<DWORD>(low) | static_cast<DWORD>(high) << 16);
+}
+constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
+  return static_cast<COLORREF>(red) | static_cast<COLORREF>(green) << 8 |
+         static_cast<COLORREF>(blue) << 16;
+}
+// A colour marked as the nearest entry of the selected palette.
+constexpr COLORREF PALETTERGB(BYTE red, BYTE green, BYTE blue) {
+  return 0x02000000 | RGB(red, green, blue);
+}
+constexpr BYTE GetRValue(COLORREF color) {
+  return static_cast<BYTE>(color & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF color) {
+  return static_cast<BYTE>((color >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF color) {
+  return static_cast<BYTE>((color >> 16) & 0xFF);
+}
+
+// A resource named by number rather than by text.
+inline LPCWSTR MAKEINTRESOURCEW(UINT id) {
+  return reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(id & 0xFFFF));
+}
+inline bool IS_INTRESOURCE(LPCWSTR name) {
+  return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0;
+}
 
 using FARPROC = void (*)();
 

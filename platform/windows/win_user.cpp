@@ -3,12 +3,23 @@
 #include <cstdio>
 
 #include "platform/windows/utf.h"
+#include "platform/windows/window_object.h"
 
 namespace {
 User* current_user = nullptr;
 }
 
 User::~User() = default;
+
+void User::run_dialog(DialogOnScreen& /*dialog*/) {}
+
+int User::answer_color_picker(const ColorPickerRequest& request) {
+  return request.start_index;
+}
+
+std::optional<std::u16string> User::answer_file_dialog(const FileDialogRequest& /*request*/) {
+  return std::nullopt;
+}
 
 User* SetUser(User* user) {
   User* previous = current_user;
@@ -34,8 +45,14 @@ int DefaultMessageBoxButton(UINT type) {
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   MessageBoxRequest request{owner, text != nullptr ? text : u"",
                             caption != nullptr ? caption : u"Error", type};
+  winwindow::PaintPending();  // the box's own loop paints what waits
   if (current_user != nullptr) return current_user->answer_message_box(request);
   std::fprintf(stderr, "[%s] %s\n", Utf8FromUtf16(request.caption).c_str(),
                Utf8FromUtf16(request.text).c_str());
   return DefaultMessageBoxButton(type);
+}
+
+int ShowColorPicker(const ColorPickerRequest& request) {
+  winwindow::PaintPending();
+  return current_user != nullptr ? current_user->answer_color_picker(request) : request.start_index;
 }

@@ -2,7 +2,10 @@
 // process-wide User answers what would have been shown.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/windows/win_types.h"
 
@@ -41,6 +44,27 @@ struct MessageBoxRequest {
   UINT type;
 };
 
+// The colour picker of the colour-picker library: it offers the indexes 0 to
+// count - 1 and opens at the start index.
+struct ColorPickerRequest {
+  int start_index;
+  int count;
+};
+
+// An open-file or save-file dialog as the person sees it.
+struct FileDialogRequest {
+  HWND owner;
+  bool save;
+  std::u16string title;
+  std::u16string initial_folder;
+  std::u16string file_name;
+  std::u16string default_extension;
+  std::vector<std::pair<std::u16string, std::u16string>> filters;  // description, pattern
+  DWORD flags;
+};
+
+class DialogOnScreen;
+
 // The person at the screen. Tests install a scripted one; the host program
 // installs one from its command line.
 class User {
@@ -48,6 +72,15 @@ class User {
   virtual ~User();
   // Answers the button the person pressed (IDOK, IDCANCEL, ...).
   virtual int answer_message_box(const MessageBoxRequest& request) = 0;
+  // Acts on a modal dialog until it ends. A dialog left open is closed as
+  // with its close box. The default leaves it open.
+  virtual void run_dialog(DialogOnScreen& dialog);
+  // The index the person picks; the start index changes nothing. The
+  // default picks nothing.
+  virtual int answer_color_picker(const ColorPickerRequest& request);
+  // The path the person chooses (absolute, or relative to the initial
+  // folder), or nothing for Cancel. The default cancels.
+  virtual std::optional<std::u16string> answer_file_dialog(const FileDialogRequest& request);
 };
 
 // Installs `user` for the process and answers the one it replaces. With no
@@ -60,5 +93,9 @@ User* GetUser();
 int DefaultMessageBoxButton(UINT type);
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+
+// Shows the colour picker to the user: answers the index picked, the start
+// index when nothing new was picked or there is no user.
+int ShowColorPicker(const ColorPickerRequest& request);
 
 #pragma GCC visibility pop

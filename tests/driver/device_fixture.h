@@ -79,6 +79,17 @@ class DeviceTest : public DefinitionTest {
     device->set_plotter_definition(host.get());
   }
 
+  // Configures the device for a small page (1 x 1 mm of A4 roll paper at the
+  // resolution of `entry`), establishes it and starts a page.
+  void StartPage(const char16_t* entry, const HT_Printable_Area& area = {0, 1, 0, 1}) {
+    Select(entry);
+    SetMedia(u"A4_Roll_Paper_Portrait", u"P0", area);
+    Configure();
+    ASSERT_EQ(device->establish_all(), 0);
+    HT_Document_Info info{u"page", 1};
+    device->begin_picture(&info);
+  }
+
   HT_RASTER_Plotter_Class_Factory factory;
   HT_Smart_Pointer<HT_Plotter_Definition> host;
   std::unique_ptr<RASTER_Driver> device;

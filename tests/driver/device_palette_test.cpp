@@ -50,7 +50,7 @@ TEST_F(DevicePaletteTest, EightBitPaletteHoldsBackColourCubeAndGreyRamp) {
   }
   EXPECT_EQ(device->current_renderer_options().palette().get_entry(216), Opaque(255, 255, 255));
   EXPECT_EQ(device->configured_renderer_options().color_system(), 0);
-  EXPECT_EQ(device->action(kActionDrawIndex8Image).function,
+  EXPECT_EQ(device->action(HT_ACTION_DRAW_INDEX8_IMAGE).function,
             AsAction(raster_plotter_draw_index8_image));
 
   SetLong(kItemBackColor, 0x0000FF);
@@ -70,8 +70,8 @@ TEST_F(DevicePaletteTest, RgbOutputLeavesPaletteAndColourTableAlone) {
     EXPECT_EQ(device->m_palette.get_entry(i), HT_RGBA::FromRGB(1, 2, 3, 4)) << i;
     EXPECT_EQ(g_color_table[i][0], -1) << i;
   }
-  EXPECT_TRUE(ImageActionInstalled(kActionDrawRgb32Image));
-  EXPECT_FALSE(ImageActionInstalled(kActionDrawIndex8Image));
+  EXPECT_TRUE(ImageActionInstalled(HT_ACTION_DRAW_RGB32_IMAGE));
+  EXPECT_FALSE(ImageActionInstalled(HT_ACTION_DRAW_INDEX8_IMAGE));
 }
 
 TEST_F(DevicePaletteTest, OneBitOutputWritesOnlyBackColourAndGreyRamp) {
@@ -87,7 +87,7 @@ TEST_F(DevicePaletteTest, OneBitOutputWritesOnlyBackColourAndGreyRamp) {
     EXPECT_EQ(g_color_table[i][0], -1) << i;
   }
   EXPECT_EQ(device->m_palette.get_entry(0), Opaque(255, 255, 255));
-  EXPECT_TRUE(ImageActionInstalled(kActionDrawBitonalImage));
+  EXPECT_TRUE(ImageActionInstalled(HT_ACTION_DRAW_BITONAL_IMAGE));
 }
 
 TEST_F(DevicePaletteTest, UnknownOrMissingColourSystemIsSevereAndInstallsNothing) {
@@ -112,7 +112,7 @@ TEST_F(DevicePaletteTest, UnknownOrMissingColourSystemIsSevereAndInstallsNothing
       EXPECT_EQ(error.what().str(), u"Invalid color system or palette depth");
     }
     for (const int action :
-         {kActionDrawRgb32Image, kActionDrawIndex8Image, kActionDrawBitonalImage}) {
+         {HT_ACTION_DRAW_RGB32_IMAGE, HT_ACTION_DRAW_INDEX8_IMAGE, HT_ACTION_DRAW_BITONAL_IMAGE}) {
       EXPECT_FALSE(ImageActionInstalled(action)) << action;
     }
   }

@@ -115,7 +115,7 @@ class PageConfigurationTest : public DeviceTest {
     EXPECT_EQ(device->establish_all(), 0);
   }
 
-  HT_Action_Function DotAction() const { return device->action(kActionDrawDciDot).function; }
+  HT_Action_Function DotAction() const { return device->action(HT_ACTION_DRAW_DCI_DOT).function; }
 };
 
 TEST_F(PageConfigurationTest, GeometryFollowsTheMediaAndTheResolution) {
@@ -183,7 +183,7 @@ TEST_F(PageConfigurationTest, GeometryFollowsTheMediaAndTheResolution) {
     EXPECT_EQ(device->m_origin_y, 0);
     EXPECT_EQ(DotAction(), c.over400_dot ? AsAction(raster_plotter_draw_over400dpi_dci_dot)
                                          : AsAction(raster_plotter_draw_dci_dot));
-    EXPECT_EQ(device->action(kActionDrawDciDot).enabled, 1);
+    EXPECT_EQ(device->action(HT_ACTION_DRAW_DCI_DOT).enabled, 1);
     EXPECT_EQ(device->m_gamma_mode, c.gamma);
     EXPECT_EQ(device->m_paper_thick, c.paper_thickness);
     const HT_Renderer_Options& renderer = device->configured_renderer_options();

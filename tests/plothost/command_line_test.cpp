@@ -32,7 +32,7 @@ TEST(CommandLine, UsageErrorsAreRefusedWithTheirReason) {
       {{"load", "p.hpi", "--language"}, "--language needs a name"},
       {{"describe", "p.hpi", "--config", ""}, "--config needs a file"},
       {{"describe", "p.hpi", "--config"}, "--config needs a file"},
-      {{"load", "p.hpi", "--config", "x.cfg"}, "--config goes with describe"},
+      {{"load", "p.hpi", "--config", "x.cfg"}, "--config goes with describe or plot"},
       {{"load"}, "no plug-in given"},
       {{}, "no command given"},
       {{"print", "p.hpi"}, "unknown command print"},
@@ -76,6 +76,9 @@ TEST(CommandLine, EachCommandHasItsOwnUsage) {
             "usage: plothost show OUTPUT [--png PREFIX]\n"
             "  show       list the pages of a printer stream (PWG Raster)\n"
             "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n");
+  const std::string plot = plothost::CommandUsage("plot");
+  EXPECT_NE(plot.find("\n  --script FILE "), std::string::npos) << plot;
+  EXPECT_EQ(plot.find("\n  --png "), std::string::npos) << plot;
   EXPECT_EQ(plothost::CommandUsage("print"), "");
   EXPECT_EQ(plothost::CommandUsage("plothost"), "");
 }

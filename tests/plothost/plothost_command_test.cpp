@@ -65,7 +65,7 @@ TEST(PlothostCommand, PrintsTheUsageAskedForOnStandardOutput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const CommandRun run = Plothost(c.arguments, " 2>/dev/null");
+    const CommandRun run = Plothost(c.arguments, TALVO_BUILD_DIR "/bin/plothost", " 2>/dev/null");
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("loaded"), std::string::npos) << run.output;
@@ -231,6 +231,64 @@ TEST(PlothostCommand, SaysSoWhenThePluginPathIsTooLongForThePlugin) {
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("DLL not found"), std::string::npos) << run.output;
+}
+
+// A host installation in the scratch folder with the English deliverable of
+// interface 12 and, when `with_module`, a printer-output module that loads.
+std::string ScratchInstallation(const std::string& name, bool with_module) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(kScratch) / name;
+  const fs::path built = TALVO_BUILD_DIR "/bin";
+  fs::remove_all(root);
+  fs::create_directories(root / "bin/drv/en");
+  for (const char* file :
+       {"plothost", "plothost-12", "drv/talvo_kq7d_en15_32_12.hpi",
+        "drv/en/talvo_kq7d_en15_32_12Res.dll", "drv/en/talvo_kq7d_en15_32_12.DRC"}) {
+    fs::copy_file(built / file, root / "bin" / file);
+  }
+  if (with_module) {
+    fs::copy_file(TALVO_BUILD_DIR "/tests/drv/Q_VLTA18.DLL", root / "bin/drv/Q_VLTA18.DLL");
+  }
+  return (root / "bin/plothost").string();
+}
+
+TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
+  const std::string installed = ScratchInstallation("plot-installation", true);
+  const std::string without_module = ScratchInstallation("plot-without-module", false);
+  std::ofstream(kScratch + "two-pages.txt")
+      << "# two pages\npage\ncolor 255 0 0\ntriangles 0 0 100 0 0 100\npage\ndot 5 5\n";
+  std::ofstream(kScratch + "bad-call.txt") << "page\ndot 1 2 3\n";
+  const std::string config = " --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg";
+  const std::string plot = "plot talvo_kq7d_en15_32_12" + config + " --script " + kScratch;
+  const struct {
+    std::string program;
+    std::string arguments;
+    int exit_code;
+    const char* expected;
+  } cases[] = {
+      {installed, plot + "two-pages.txt", 0, "page 1 drawn\npage 2 drawn\n"},
+      {installed,
+       "plot talvo_kq7d_en15_32_12" + config +
+           " --script " TALVO_SOURCE_DIR "/examples/drawing.txt",
+       0, "page 1 drawn\npage 2 drawn\n"},
+      {installed, plot + "bad-call.txt", 1, "bad-call.txt:2: dot takes X Y, or X Y R G B"},
+      {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
+      {without_module, plot + "two-pages.txt", 1,
+       "[Serious CAD error] Q_VLTA18.DLL has not been installed.\n"},
+      {without_module, plot + "two-pages.txt", 1,
+       "error 102: INTERNAL ERROR - Device initialization failure\n"
+       "  where: RASTER_Driver::begin_picture\n"},
+      {installed, "plot talvo_kq7d_en15_32_12" + config, 2, "plot needs --config and --script"},
+      {installed, "describe talvo_kq7d_en15_32_12 --script x.txt", 2, "--script goes with plot"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Plothost(c.arguments, c.program);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+  std::filesystem::remove_all(std::filesystem::path(installed).parent_path().parent_path());
+  std::filesystem::remove_all(std::filesystem::path(without_module).parent_path().parent_path());
 }
 
 TEST(PlothostCommand, ReportsAMissingDrcFileAsTheHostWould) {

@@ -14,13 +14,15 @@ struct CommandRun {
   std::string output;  // standard output and error, unless redirected
 };
 
-// Standard output and error together, unless `redirect` says otherwise.
-inline CommandRun Plothost(const std::string& arguments, const std::string& redirect = " 2>&1") {
+// Runs `program` (by default the build's plothost) with the arguments, its
+// standard output and error together unless `redirect` says otherwise.
+inline CommandRun Plothost(const std::string& arguments,
+                           const std::string& program = TALVO_BUILD_DIR "/bin/plothost",
+                           const std::string& redirect = " 2>&1") {
   // The library path lets plug-ins copied elsewhere find the host's libraries;
   // the timeout ends a run that would wait for ever.
-  const std::string command = "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib timeout 60 " TALVO_BUILD_DIR
-                              "/bin/plothost " +
-                              arguments + redirect;
+  const std::string command =
+      "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib timeout 60 " + program + " " + arguments + redirect;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string output;

@@ -29,4 +29,9 @@ struct HT_DCI_Float_Point {
   float z = 0;
 };
 
+struct HT_Float_XY {
+  float x = 0;
+  float y = 0;
+};
+
 #pragma GCC visibility pop

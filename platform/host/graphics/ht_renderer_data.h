@@ -14,6 +14,19 @@
 // signature; the renderer casts the entry back to it.
 using HT_Action_Function = void (*)();
 
+// Action indexes, with the arguments each action takes after its object.
+inline constexpr int HT_ACTION_FILL_POLYTRIANGLE = 13;     // rendition, count, points
+inline constexpr int HT_ACTION_DRAW_DCI_DOT = 87;          // rendition, point, colour or null
+inline constexpr int HT_ACTION_DRAW_DCI_IMAGE_FLOAT = 89;  // rendition, float point, image
+inline constexpr int HT_ACTION_DRAW_DCI_IMAGE = 91;        // rendition, point, shared image
+// Rectangles of rows in the device's pixel format: rendition, corner 1,
+// corner 2, bytes from row to row, first row (and for 1-bit rows their
+// bitonal format).
+inline constexpr int HT_ACTION_DRAW_RGB32_IMAGE = 97;
+inline constexpr int HT_ACTION_DRAW_INDEX8_IMAGE = 101;
+inline constexpr int HT_ACTION_DRAW_BITONAL_IMAGE = 105;
+inline constexpr int HT_ACTION_CLEAR_DRAWING_BUFFER = 114;  // nothing
+
 struct HT_Action_Entry {
   void* object = nullptr;  // handed to the function as its first argument
   HT_Action_Function function = nullptr;

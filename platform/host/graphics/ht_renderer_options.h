@@ -17,6 +17,11 @@ struct HT_Bitonal_Format {
   int reserved = 0;
 };
 
+// The layouts this host knows: in layout 1 a set bit marks a colour other
+// than black, in layout 3 a black one.
+inline constexpr int HT_BITONAL_SET_IS_COLOR = 1;
+inline constexpr int HT_BITONAL_SET_IS_BLACK = 3;
+
 class HT_Renderer_Options {
  public:
   int buffer_depth() const { return buffer_depth_; }

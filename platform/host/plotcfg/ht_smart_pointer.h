@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "platform/host/plotcfg/ht_reference_pool.h"
+#include "platform/host/graphics/ht_reference_pool.h"
 
 template <class T>
 class HT_Smart_Pointer {

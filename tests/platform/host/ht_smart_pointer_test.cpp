@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/graphics/ht_counted.h"
+#include "platform/host/graphics/ht_reference_pool.h"
 #include "platform/host/plotcfg/ht_error_handler.h"
-#include "platform/host/plotcfg/ht_reference_pool.h"
 
 namespace {
 

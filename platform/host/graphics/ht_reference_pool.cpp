@@ -1,4 +1,4 @@
-#include "platform/host/plotcfg/ht_reference_pool.h"
+#include "platform/host/graphics/ht_reference_pool.h"
 
 #include <mutex>
 #include <unordered_map>

@@ -1,0 +1,33 @@
+#include "platform/host/graphics/ht_rendition.h"
+
+#include <algorithm>
+
+void HT_Contour_Set_Data::add_contour(const HT_Float_XY* points, int count) {
+  if (points == nullptr || count <= 0) return;
+  points_.insert(points_.end(), points, points + count);
+  contour_sizes_.push_back(count);
+}
+
+bool HT_Contour_Set_Data::point_inside(const HT_DCI_Float_Point& point) const {
+  const double x = point.x;
+  const double y = point.y;
+  bool inside = false;
+  std::size_t first = 0;
+  for (const int size : contour_sizes_) {
+    for (int i = 0; i < size; ++i) {
+      const HT_Float_XY& a = points_[first + static_cast<std::size_t>(i)];
+      const HT_Float_XY& b = points_[first + static_cast<std::size_t>((i + 1) % size)];
+      const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+      // On the edge: collinear and within its bounds.
+      const double cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+      if (cross == 0 && x >= std::min(ax, bx) && x <= std::max(ax, bx) && y >= std::min(ay, by) &&
+          y <= std::max(ay, by)) {
+        return true;
+      }
+      // Crossings of a ray to the right, each edge counted half-open in y.
+      if ((ay > y) != (by > y) && x < ax + (y - ay) * (bx - ax) / (by - ay)) inside = !inside;
+    }
+    first += static_cast<std::size_t>(size);
+  }
+  return inside;
+}

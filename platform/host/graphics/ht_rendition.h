@@ -1,0 +1,74 @@
+// How the renderer draws: the rendition of the current drawing call, with its
+// clip region, colour, weight and mode.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/graphics/ht_counted.h"
+#include "platform/host/graphics/ht_geometry.h"
+#include "platform/host/graphics/ht_palette.h"
+#include "platform/host/plotcfg/ht_smart_pointer.h"
+
+#pragma GCC visibility push(default)
+
+// A clip region: closed contours in device coordinates. A point lies inside
+// by the even-odd rule; a point on an edge counts as inside.
+class HT_Contour_Set_Data : public HT_Counted {
+ public:
+  // Adds a contour of `count` points, closed from the last point to the first.
+  void add_contour(const HT_Float_XY* points, int count);
+  int contour_count() const { return static_cast<int>(contour_sizes_.size()); }
+  int point_count() const { return static_cast<int>(points_.size()); }
+  const std::vector<HT_Float_XY>& points() const { return points_; }
+  const std::vector<int>& contour_sizes() const { return contour_sizes_; }
+
+  bool point_inside(const HT_DCI_Float_Point& point) const;
+
+ private:
+  std::vector<HT_Float_XY> points_;
+  std::vector<int> contour_sizes_;
+};
+
+// A 32-bit colour value as the host keeps it in memory: blue, green, red,
+// alpha from the lowest byte up.
+inline std::uint32_t HT_Color_Value(const HT_RGBA& color) {
+  return static_cast<std::uint32_t>(color.b) | static_cast<std::uint32_t>(color.g) << 8 |
+         static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.a) << 24;
+}
+
+class HT_Rendition {
+ public:
+  // Null when the drawing is not clipped.
+  const HT_Smart_Pointer<HT_Contour_Set_Data>& clip_region() const { return clip_; }
+  void set_clip_region(HT_Smart_Pointer<HT_Contour_Set_Data> region) { clip_ = region; }
+
+  // The current colour, both as a 32-bit value and as an index of the
+  // device palette.
+  std::uint32_t color_value() const { return color_value_; }
+  std::uint8_t color_index() const { return color_index_; }
+  void set_color(std::uint32_t value, std::uint8_t index) {
+    color_value_ = value;
+    color_index_ = index;
+  }
+
+  // The line weight; 0 or less for the thinnest.
+  float weight() const { return weight_; }
+  void set_weight(float weight) { weight_ = weight; }
+
+  // How the drawing combines with what is there; 64 draws through the
+  // host's standard routines.
+  int mode() const { return mode_; }
+  void set_mode(int mode) { mode_ = mode; }
+
+ private:
+  HT_Smart_Pointer<HT_Contour_Set_Data> clip_;
+  std::uint32_t color_value_ = 0xFF000000;  // opaque black
+  std::uint8_t color_index_ = 0;
+  float weight_ = 0;
+  int mode_ = 0;
+};
+
+inline constexpr int HT_MODE_STANDARD_DRAWING = 64;
+
+#pragma GCC visibility pop

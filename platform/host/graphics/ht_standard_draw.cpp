@@ -1,0 +1,241 @@
+#include "platform/host/graphics/ht_standard_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+std::vector<HT_Fill_Call>* recorded_fills = nullptr;
+
+using Rectangle_Action = void (*)(void* device, HT_Rendition* rendition,
+                                  const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
+                                  int row_bytes, const void* rows);
+using Bitonal_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_Point* corner1,
+                                const HT_DCI_Point* corner2, int row_bytes, const void* rows,
+                                const HT_Bitonal_Format* format);
+
+// A run of pixels of one row, columns first .. last.
+struct Span {
+  long long first;
+  long long last;
+};
+
+// The pixel spans of row y of a polygon: the inside by the even-odd rule
+// (crossings counted half-open in y) and every pixel on an edge, merged.
+void RowSpans(const HT_DCI_Point* points, int count, long long y, std::vector<Span>& spans,
+              std::vector<double>& crossings) {
+  spans.clear();
+  crossings.clear();
+  for (int i = 0; i < count; ++i) {
+    const HT_DCI_Point& a = points[i];
+    const HT_DCI_Point& b = points[(i + 1) % count];
+    if (a.y == b.y) {
+      if (a.y == y) spans.push_back({std::min<long long>(a.x, b.x), std::max<long long>(a.x, b.x)});
+      continue;
+    }
+    const long long low = std::min(a.y, b.y);
+    const long long high = std::max(a.y, b.y);
+    if (y < low || y > high) continue;
+    const double x = a.x + static_cast<double>(y - a.y) * (static_cast<double>(b.x) - a.x) /
+                               (static_cast<double>(b.y) - a.y);
+    if (x == std::floor(x)) spans.push_back({static_cast<long long>(x), static_cast<long long>(x)});
+    if (y < high) crossings.push_back(x);
+  }
+  std::sort(crossings.begin(), crossings.end());
+  for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+    const double first = std::ceil(crossings[i]);
+    const double last = std::floor(crossings[i + 1]);
+    if (first <= last)
+      spans.push_back({static_cast<long long>(first), static_cast<long long>(last)});
+  }
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.first < b.first; });
+  std::size_t merged = 0;
+  for (const Span& span : spans) {
+    if (merged > 0 && span.first <= spans[merged - 1].last + 1) {
+      spans[merged - 1].last = std::max(spans[merged - 1].last, span.last);
+    } else {
+      spans[merged++] = span;
+    }
+  }
+  spans.resize(merged);
+}
+
+// Fills polygons through the device's rectangle action for its colour
+// system, with one row of the rendition's colour long enough for any span.
+class SpanFiller {
+ public:
+  SpanFiller(HT_Renderer_Data* renderer, const HT_Rendition* rendition)
+      : renderer_(renderer), rendition_(rendition) {
+    const HT_Renderer_Options& options = renderer->configured_renderer_options();
+    width_ = options.window_size().x;
+    height_ = options.window_size().y;
+    system_ = options.color_system();
+    format_ = options.bitonal_format();
+    const int index = system_ == HT_COLOR_SYSTEM_INDEX8    ? HT_ACTION_DRAW_INDEX8_IMAGE
+                      : system_ == HT_COLOR_SYSTEM_RGB32   ? HT_ACTION_DRAW_RGB32_IMAGE
+                      : system_ == HT_COLOR_SYSTEM_BITONAL ? HT_ACTION_DRAW_BITONAL_IMAGE
+                                                           : -1;
+    entry_ = renderer->action(index);
+    if (entry_.enabled == 0 || entry_.function == nullptr || width_ < 0 || height_ < 0) return;
+    if (!MakeRow()) entry_ = HT_Action_Entry{};
+  }
+
+  bool ready() const { return entry_.enabled != 0 && entry_.function != nullptr; }
+
+  // Fills the polygon; with a clip region only the pixels it holds.
+  void Fill(const HT_DCI_Point* points, int count, const HT_Contour_Set_Data* clip) {
+    if (!ready() || points == nullptr || count < 1) return;
+    long long low = points[0].y;
+    long long high = points[0].y;
+    for (int i = 1; i < count; ++i) {
+      low = std::min<long long>(low, points[i].y);
+      high = std::max<long long>(high, points[i].y);
+    }
+    for (long long y = std::max(low, 0LL); y <= std::min<long long>(high, height_); ++y) {
+      RowSpans(points, count, y, spans_, crossings_);
+      for (const Span& span : spans_) {
+        const long long first = std::max(span.first, 0LL);
+        const long long last = std::min<long long>(span.last, width_);
+        if (first > last) continue;
+        if (clip == nullptr) {
+          Emit(first, last, y);
+        } else {
+          EmitClipped(first, last, y, *clip);
+        }
+      }
+    }
+  }
+
+ private:
+  // A row of width + 1 pixels in the colour, in the device's pixel format.
+  bool MakeRow() {
+    const auto pixels = static_cast<std::size_t>(width_) + 1;
+    const std::uint32_t value = rendition_->color_value();
+    try {
+      switch (system_) {
+        case HT_COLOR_SYSTEM_INDEX8:
+          row_.assign(pixels, rendition_->color_index());
+          break;
+        case HT_COLOR_SYSTEM_RGB32:
+          row_.resize(pixels * 4);
+          for (std::size_t i = 0; i < pixels; ++i) {
+            for (int byte = 0; byte < 4; ++byte) {
+              row_[i * 4 + static_cast<std::size_t>(byte)] =
+                  static_cast<std::uint8_t>(value >> (8 * byte));
+            }
+          }
+          break;
+        default: {
+          const bool black = (value & 0xFFFFFF) == 0;
+          const bool set = format_.layout == HT_BITONAL_SET_IS_BLACK ? black : !black;
+          row_.assign((pixels + 7) / 8, set ? 0xFF : 0x00);
+          break;
+        }
+      }
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    return true;
+  }
+
+  void Emit(long long first, long long last, long long y) {
+    const HT_DCI_Point corner1{static_cast<int>(first), static_cast<int>(y), 0};
+    const HT_DCI_Point corner2{static_cast<int>(last), static_cast<int>(y), 0};
+    const auto pixels = static_cast<int>(last - first + 1);
+    auto* rendition = const_cast<HT_Rendition*>(rendition_);
+    if (system_ == HT_COLOR_SYSTEM_BITONAL) {
+      reinterpret_cast<Bitonal_Action>(entry_.function)(
+          entry_.object, rendition, &corner1, &corner2, (pixels + 7) / 8, row_.data(), &format_);
+    } else {
+      const int row_bytes = system_ == HT_COLOR_SYSTEM_RGB32 ? pixels * 4 : pixels;
+      reinterpret_cast<Rectangle_Action>(entry_.function)(entry_.object, rendition, &corner1,
+                                                          &corner2, row_bytes, row_.data());
+    }
+  }
+
+  // The runs of the span that lie inside the clip region.
+  void EmitClipped(long long first, long long last, long long y, const HT_Contour_Set_Data& clip) {
+    long long run = -1;
+    for (long long x = first; x <= last + 1; ++x) {
+      const bool inside = x <= last && clip.point_inside(HT_DCI_Float_Point{
+                                           static_cast<float>(x), static_cast<float>(y), 0});
+      if (inside && run < 0) run = x;
+      if (!inside && run >= 0) {
+        Emit(run, x - 1, y);
+        run = -1;
+      }
+    }
+  }
+
+  HT_Renderer_Data* renderer_;
+  const HT_Rendition* rendition_;
+  int width_ = -1;
+  int height_ = -1;
+  HT_Color_System system_ = HT_COLOR_SYSTEM_INDEX8;
+  HT_Bitonal_Format format_;
+  HT_Action_Entry entry_;
+  std::vector<std::uint8_t> row_;
+  std::vector<Span> spans_;
+  std::vector<double> crossings_;
+};
+
+}  // namespace
+
+void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* rendition, int count,
+                         const HT_DCI_Point* points, int flags, int weight, bool wide, bool last) {
+  if (recorded_fills != nullptr && points != nullptr && count > 0) {
+    recorded_fills->push_back(
+        HT_Fill_Call{std::vector<HT_DCI_Point>(points, points + count), flags, weight, wide, last});
+  }
+  if (renderer == nullptr || rendition == nullptr) return;
+  SpanFiller filler(renderer, rendition);
+  filler.Fill(points, count, nullptr);
+}
+
+void HD_Standard_Draw_DCI_Polytriangle(HT_Renderer_Data* renderer, const HT_Rendition* rendition,
+                                       int count, const HT_DCI_Point* points) {
+  if (renderer == nullptr || rendition == nullptr || points == nullptr) return;
+  SpanFiller filler(renderer, rendition);
+  const HT_Smart_Pointer<HT_Contour_Set_Data> clip = rendition->clip_region();
+  for (int k = 0; k + 2 < count; ++k) filler.Fill(points + k, 3, clip.get());
+}
+
+void HD_Standard_Draw_DCI_Bitonal_Image(HT_Renderer_Data* renderer, HT_Rendition* rendition,
+                                        const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
+                                        int row_bytes, const void* rows,
+                                        const HT_Bitonal_Format* format) {
+  if (renderer == nullptr || corner1 == nullptr || corner2 == nullptr || rows == nullptr ||
+      format == nullptr || row_bytes <= 0) {
+    return;
+  }
+  const HT_Bitonal_Format& wanted = renderer->configured_renderer_options().bitonal_format();
+  const auto known = [](int layout) {
+    return layout == HT_BITONAL_SET_IS_COLOR || layout == HT_BITONAL_SET_IS_BLACK;
+  };
+  const HT_Action_Entry& entry = renderer->action(HT_ACTION_DRAW_BITONAL_IMAGE);
+  if (!known(format->layout) || !known(wanted.layout) || entry.enabled == 0 ||
+      entry.function == nullptr) {
+    return;
+  }
+  const bool invert = format->layout != wanted.layout;
+  const long long height = std::llabs(static_cast<long long>(corner2->y) - corner1->y) + 1;
+  std::vector<std::uint8_t> converted;
+  try {
+    converted.assign(static_cast<const std::uint8_t*>(rows),
+                     static_cast<const std::uint8_t*>(rows) + height * row_bytes);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  if (invert) {
+    for (std::uint8_t& byte : converted) byte = static_cast<std::uint8_t>(~byte);
+  }
+  reinterpret_cast<Bitonal_Action>(entry.function)(entry.object, rendition, corner1, corner2,
+                                                   row_bytes, converted.data(), &wanted);
+}
+
+void HT_Record_Fills(std::vector<HT_Fill_Call>* calls) {
+  recorded_fills = calls;
+}

@@ -1,0 +1,201 @@
+#include "plothost/plot_runner.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace plothost {
+namespace {
+
+using Dot_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_Point* point,
+                            const std::uint32_t* color);
+using Polytriangle_Action = void (*)(void* device, HT_Rendition* rendition, int count,
+                                     const HT_DCI_Point* points);
+using Clear_Action = void (*)(void* device);
+
+// Host colour value: blue, green, red, alpha from the lowest byte.
+std::uint32_t ColorValue(long red, long green, long blue, long alpha) {
+  return static_cast<std::uint32_t>(blue) | static_cast<std::uint32_t>(green) << 8 |
+         static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(alpha) << 24;
+}
+
+}  // namespace
+
+int NearestPaletteIndex(const HT_Palette& palette, int red, int green, int blue) {
+  int nearest = 0;
+  long best = LONG_MAX;
+  for (int i = 0; i < HT_Palette::kEntries; ++i) {
+    const HT_RGBA entry = palette.get_entry(i);
+    const long distance = (entry.r - red) * (entry.r - red) +
+                          (entry.g - green) * (entry.g - green) +
+                          (entry.b - blue) * (entry.b - blue);
+    if (distance < best) {
+      best = distance;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
+    : device_(device), abort_(abort) {
+  // verb: {fewest arguments, most, point pairs after the fewest, handler}
+  verbs_ = {
+      {"dot", {2, 5, false, &PlotRunner::Dot}},
+      {"triangles", {0, SIZE_MAX, true, &PlotRunner::Triangles}},
+      {"clear", {0, 0, false, &PlotRunner::Clear}},
+      {"color", {3, 4, false, &PlotRunner::Color}},
+      {"index", {1, 1, false, &PlotRunner::Index}},
+      {"weight", {1, 1, false, &PlotRunner::Weight}},
+      {"mode", {1, 1, false, &PlotRunner::Mode}},
+      {"clip", {1, SIZE_MAX, false, &PlotRunner::Clip}},
+  };
+}
+
+bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn) {
+  script_name_ = script.name;
+  int number = 0;
+  for (const ScriptPage& page : script.pages) {
+    HT_Document_Info info{nullptr, ++number};
+    device_.begin_picture_all(&info);
+    for (const ScriptCall& call : page.calls) {
+      const auto verb = verbs_.find(call.verb);
+      if (verb == verbs_.end()) Fail(call, "unknown call " + call.verb);
+      const Verb& shape = verb->second;
+      const std::size_t count = call.arguments.size();
+      if (count < shape.min_arguments || count > shape.max_arguments ||
+          (shape.pairs && (count - shape.min_arguments) % 2 != 0)) {
+        Fail(call, "wrong number of arguments for " + call.verb);
+      }
+      (this->*shape.run)(call);
+      if (abort_.cancelled()) break;
+    }
+    if (page_drawn) page_drawn(number);
+    device_.end_picture_all();
+    if (abort_.cancelled()) return false;
+  }
+  return true;
+}
+
+void PlotRunner::Fail(const ScriptCall& call, const std::string& fault) const {
+  throw ScriptError(script_name_ + ":" + std::to_string(call.line) + ": " + fault);
+}
+
+long PlotRunner::Integer(const ScriptCall& call, std::size_t i, long low, long high) const {
+  const std::string& text = call.arguments[i];
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != 0 || errno == ERANGE || value < low || value > high) {
+    Fail(call, "'" + text + "' is not a whole number from " + std::to_string(low) + " to " +
+                   std::to_string(high));
+  }
+  return value;
+}
+
+double PlotRunner::Real(const ScriptCall& call, std::size_t i) const {
+  const std::string& text = call.arguments[i];
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != 0 || !std::isfinite(value)) {
+    Fail(call, "'" + text + "' is not a number");
+  }
+  return value;
+}
+
+std::vector<HT_DCI_Point> PlotRunner::Points(const ScriptCall& call, std::size_t first) const {
+  std::vector<HT_DCI_Point> points;
+  for (std::size_t i = first; i + 1 < call.arguments.size(); i += 2) {
+    points.push_back(HT_DCI_Point{static_cast<int>(Integer(call, i, INT_MIN, INT_MAX)),
+                                  static_cast<int>(Integer(call, i + 1, INT_MIN, INT_MAX)), 0});
+  }
+  return points;
+}
+
+// The device's entry for an action; null when it installed none.
+const HT_Action_Entry* PlotRunner::Action(int index) const {
+  const HT_Action_Entry& entry = device_.action(index);
+  return entry.enabled != 0 && entry.function != nullptr ? &entry : nullptr;
+}
+
+// dot X Y [R G B]: in the rendition's colour, or in the colour given.
+void PlotRunner::Dot(const ScriptCall& call) {
+  if (call.arguments.size() != 2 && call.arguments.size() != 5) {
+    Fail(call, "dot takes X Y, or X Y R G B");
+  }
+  const HT_DCI_Point point{static_cast<int>(Integer(call, 0, INT_MIN, INT_MAX)),
+                           static_cast<int>(Integer(call, 1, INT_MIN, INT_MAX)), 0};
+  std::uint32_t color = 0;
+  if (call.arguments.size() == 5) {
+    color = ColorValue(Integer(call, 2, 0, 255), Integer(call, 3, 0, 255), Integer(call, 4, 0, 255),
+                       255);
+  }
+  if (const HT_Action_Entry* entry = Action(HT_ACTION_DRAW_DCI_DOT)) {
+    reinterpret_cast<Dot_Action>(entry->function)(entry->object, &rendition_, &point,
+                                                  call.arguments.size() == 5 ? &color : nullptr);
+  }
+}
+
+// triangles X Y X Y X Y ...: a strip, triangle k of points k, k + 1, k + 2.
+void PlotRunner::Triangles(const ScriptCall& call) {
+  const std::vector<HT_DCI_Point> points = Points(call, 0);
+  if (const HT_Action_Entry* entry = Action(HT_ACTION_FILL_POLYTRIANGLE)) {
+    reinterpret_cast<Polytriangle_Action>(entry->function)(
+        entry->object, &rendition_, static_cast<int>(points.size()), points.data());
+  }
+}
+
+void PlotRunner::Clear(const ScriptCall&) {
+  if (const HT_Action_Entry* entry = Action(HT_ACTION_CLEAR_DRAWING_BUFFER)) {
+    reinterpret_cast<Clear_Action>(entry->function)(entry->object);
+  }
+}
+
+// color R G B [A]: the colour of the calls that follow, with the device
+// palette's nearest entry as its index.
+void PlotRunner::Color(const ScriptCall& call) {
+  const long red = Integer(call, 0, 0, 255);
+  const long green = Integer(call, 1, 0, 255);
+  const long blue = Integer(call, 2, 0, 255);
+  const long alpha = call.arguments.size() == 4 ? Integer(call, 3, 0, 255) : 255;
+  const int index =
+      NearestPaletteIndex(device_.current_renderer_options().palette(), static_cast<int>(red),
+                          static_cast<int>(green), static_cast<int>(blue));
+  rendition_.set_color(ColorValue(red, green, blue, alpha), static_cast<std::uint8_t>(index));
+}
+
+// index N: the palette index of the colour, for 8-bit palette output.
+void PlotRunner::Index(const ScriptCall& call) {
+  rendition_.set_color(rendition_.color_value(),
+                       static_cast<std::uint8_t>(Integer(call, 0, 0, 255)));
+}
+
+void PlotRunner::Weight(const ScriptCall& call) {
+  rendition_.set_weight(static_cast<float>(Real(call, 0)));
+}
+
+void PlotRunner::Mode(const ScriptCall& call) {
+  rendition_.set_mode(static_cast<int>(Integer(call, 0, INT_MIN, INT_MAX)));
+}
+
+// clip X Y X Y X Y ...: one contour of at least three points; clip off.
+void PlotRunner::Clip(const ScriptCall& call) {
+  if (call.arguments.size() == 1 && call.arguments[0] == "off") {
+    rendition_.set_clip_region(nullptr);
+    return;
+  }
+  if (call.arguments.size() < 6 || call.arguments.size() % 2 != 0) {
+    Fail(call, "clip takes three points or more (X Y pairs), or off");
+  }
+  std::vector<HT_Float_XY> contour;
+  for (const HT_DCI_Point& point : Points(call, 0)) {
+    contour.push_back(HT_Float_XY{static_cast<float>(point.x), static_cast<float>(point.y)});
+  }
+  HT_Smart_Pointer<HT_Contour_Set_Data> region(new HT_Contour_Set_Data());
+  if (!region) Fail(call, "out of memory");
+  region->add_contour(contour.data(), static_cast<int>(contour.size()));
+  rendition_.set_clip_region(region);
+}
+
+}  // namespace plothost

@@ -1,0 +1,187 @@
+// The host's standard drawing: polygon and triangle fills reach a device as
+// spans through its rectangle actions; clip regions; the plot's abort object.
+#include "platform/host/graphics/ht_standard_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/host/plotcfg/ht_plot_abort.h"
+
+namespace {
+
+struct Span {
+  int first;
+  int last;
+  int y;
+  std::vector<std::uint8_t> row;
+  int layout = -1;
+  friend bool operator==(const Span& a, const Span& b) {
+    return a.first == b.first && a.last == b.last && a.y == b.y;
+  }
+};
+
+// A device that records the rectangles its actions receive.
+class SpanDevice : public HT_Renderer_Data {
+ public:
+  SpanDevice(HT_Color_System system, int width, int height) {
+    configured_renderer_options().set_color_system(system);
+    configured_renderer_options().set_window_size(HT_Int_XY{width, height});
+    configured_renderer_options().set_bitonal_format(HT_Bitonal_Format{HT_BITONAL_SET_IS_COLOR, 0});
+    install_action(HT_ACTION_DRAW_INDEX8_IMAGE, this,
+                   reinterpret_cast<HT_Action_Function>(&Record));
+    install_action(HT_ACTION_DRAW_RGB32_IMAGE, this, reinterpret_cast<HT_Action_Function>(&Record));
+    install_action(HT_ACTION_DRAW_BITONAL_IMAGE, this,
+                   reinterpret_cast<HT_Action_Function>(&RecordBitonal));
+  }
+
+  static void Record(SpanDevice* device, HT_Rendition*, const HT_DCI_Point* c1,
+                     const HT_DCI_Point* c2, int row_bytes, const void* rows) {
+    const auto* bytes = static_cast<const std::uint8_t*>(rows);
+    device->spans.push_back(
+        Span{c1->x, c2->x, c1->y, std::vector<std::uint8_t>(bytes, bytes + row_bytes)});
+    EXPECT_EQ(c1->y, c2->y);
+  }
+
+  static void RecordBitonal(SpanDevice* device, HT_Rendition* rendition, const HT_DCI_Point* c1,
+                            const HT_DCI_Point* c2, int row_bytes, const void* rows,
+                            const HT_Bitonal_Format* format) {
+    Record(device, rendition, c1, c2, row_bytes, rows);
+    device->spans.back().layout = format->layout;
+  }
+
+  std::vector<Span> spans;
+};
+
+std::vector<Span> Spans(std::initializer_list<std::array<int, 3>> spans) {
+  std::vector<Span> list;
+  for (const auto& [first, last, y] : spans) list.push_back(Span{first, last, y, {}});
+  return list;
+}
+
+TEST(HtStandardDraw, PolygonsFillTheirPixelsRowByRowEdgesIncluded) {
+  SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 20, 20);
+  HT_Rendition rendition;
+  rendition.set_color(0xFF000000, 42);
+  const HT_DCI_Point triangle[] = {{0, 0, 0}, {6, 0, 0}, {0, 6, 0}};
+  HD_Fill_2DI_Polygon(&device, &rendition, 3, triangle, 1, 36, true, false);
+  EXPECT_EQ(device.spans,
+            Spans({{0, 6, 0}, {0, 5, 1}, {0, 4, 2}, {0, 3, 3}, {0, 2, 4}, {0, 1, 5}, {0, 0, 6}}));
+  EXPECT_EQ(device.spans[0].row, std::vector<std::uint8_t>(7, 42));
+
+  // A U: two spans on the rows of its arms (even-odd).
+  device.spans.clear();
+  const HT_DCI_Point u[] = {{0, 0, 0}, {8, 0, 0}, {8, 4, 0}, {6, 4, 0},
+                            {6, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0}};
+  HD_Fill_2DI_Polygon(&device, &rendition, 8, u, 1, 36, true, false);
+  EXPECT_EQ(device.spans,
+            Spans({{0, 8, 0}, {0, 8, 1}, {0, 8, 2}, {0, 2, 3}, {6, 8, 3}, {0, 2, 4}, {6, 8, 4}}));
+
+  // Beyond the window: cut to columns 0..20 and rows 0..20.
+  device.spans.clear();
+  const HT_DCI_Point wide[] = {{-100, -3, 0}, {100, -3, 0}, {100, 1, 0}, {-100, 1, 0}};
+  HD_Fill_2DI_Polygon(&device, &rendition, 4, wide, 1, 36, true, false);
+  EXPECT_EQ(device.spans, Spans({{0, 20, 0}, {0, 20, 1}}));
+
+  // A sliver between two pixel rows covers no pixel point.
+  device.spans.clear();
+  const HT_DCI_Point sliver[] = {{0, 0, 0}, {10, 1, 0}, {10, 0, 0}};
+  HD_Fill_2DI_Polygon(&device, &rendition, 3, sliver, 1, 36, true, false);
+  EXPECT_EQ(device.spans, Spans({{0, 10, 0}, {10, 10, 1}}));
+}
+
+TEST(HtStandardDraw, RowsComeInTheDevicesPixelFormat) {
+  HT_Rendition rendition;
+  const HT_DCI_Point bar[] = {{1, 0, 0}, {10, 0, 0}, {10, 0, 0}};
+  {
+    SpanDevice rgb(HT_COLOR_SYSTEM_RGB32, 20, 20);
+    rendition.set_color(0x80102030, 0);
+    HD_Fill_2DI_Polygon(&rgb, &rendition, 3, bar, 1, 1, true, false);
+    ASSERT_EQ(rgb.spans.size(), 1u);
+    ASSERT_EQ(rgb.spans[0].row.size(), 40u);
+    EXPECT_EQ(rgb.spans[0].row[0], 0x30);
+    EXPECT_EQ(rgb.spans[0].row[3], 0x80);
+  }
+  const struct {
+    int layout;
+    std::uint32_t color;
+    std::uint8_t byte;
+  } bits[] = {{HT_BITONAL_SET_IS_COLOR, 0xFF000000, 0x00},
+              {HT_BITONAL_SET_IS_COLOR, 0xFF0000FF, 0xFF},
+              {HT_BITONAL_SET_IS_BLACK, 0xFF000000, 0xFF},
+              {HT_BITONAL_SET_IS_BLACK, 0xFFFFFFFF, 0x00}};
+  for (const auto& c : bits) {
+    SpanDevice bitonal(HT_COLOR_SYSTEM_BITONAL, 20, 20);
+    bitonal.configured_renderer_options().set_bitonal_format(HT_Bitonal_Format{c.layout, 0});
+    rendition.set_color(c.color, 0);
+    HD_Fill_2DI_Polygon(&bitonal, &rendition, 3, bar, 1, 1, true, false);
+    ASSERT_EQ(bitonal.spans.size(), 1u);
+    EXPECT_EQ(bitonal.spans[0].row, std::vector<std::uint8_t>(2, c.byte));
+    EXPECT_EQ(bitonal.spans[0].layout, c.layout);
+  }
+  // A device without the action draws nothing.
+  HT_Renderer_Data bare;
+  bare.configured_renderer_options().set_window_size(HT_Int_XY{20, 20});
+  HD_Fill_2DI_Polygon(&bare, &rendition, 3, bar, 1, 1, true, false);
+}
+
+TEST(HtStandardDraw, TriangleStripsAreCutToTheClipRegion) {
+  SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 20, 20);
+  HT_Rendition rendition;
+  HT_Smart_Pointer<HT_Contour_Set_Data> clip(new HT_Contour_Set_Data());
+  // Two squares: 0..2 and 5..7 in x, 0..1 in y.
+  const HT_Float_XY first[] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+  const HT_Float_XY second[] = {{5, 0}, {7, 0}, {7, 1}, {5, 1}};
+  clip->add_contour(first, 4);
+  clip->add_contour(second, 4);
+  rendition.set_clip_region(clip);
+  const HT_DCI_Point strip[] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}};
+  HD_Standard_Draw_DCI_Polytriangle(&device, &rendition, 2, strip);
+  EXPECT_TRUE(device.spans.empty());
+  HD_Standard_Draw_DCI_Polytriangle(&device, &rendition, 3, strip);
+  EXPECT_EQ(device.spans, Spans({{0, 2, 0}, {5, 7, 0}, {0, 2, 1}, {5, 7, 1}}));
+  device.spans.clear();
+  HD_Standard_Draw_DCI_Polytriangle(&device, &rendition, 4, strip);
+  EXPECT_EQ(device.spans.size(), 4u);  // the second triangle has no pixel in the squares
+}
+
+TEST(HtContourSet, PointsOnEdgesAreInsideAndHolesAreOut) {
+  HT_Contour_Set_Data set;
+  const HT_Float_XY outer[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const HT_Float_XY hole[] = {{3, 3}, {6, 3}, {6, 6}, {3, 6}};
+  set.add_contour(outer, 4);
+  set.add_contour(hole, 4);
+  EXPECT_EQ(set.contour_count(), 2);
+  EXPECT_EQ(set.point_count(), 8);
+  const struct {
+    float x;
+    float y;
+    bool inside;
+  } cases[] = {{1, 1, true}, {0, 0, true},   {10, 5, true},     {5, 10, true}, {4.5f, 4.5f, false},
+               {3, 4, true}, {11, 5, false}, {-0.5f, 2, false}, {5, -1, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(set.point_inside(HT_DCI_Float_Point{c.x, c.y, 0}), c.inside) << c.x << ", " << c.y;
+  }
+  EXPECT_FALSE(HT_Contour_Set_Data().point_inside(HT_DCI_Float_Point{}));
+}
+
+TEST(HtPlotAbort, CancelsOnRequestOrAfterTheArmedNumberOfPolls) {
+  HT_Plot_Abort abort;
+  EXPECT_EQ(abort.check(HT_ABORT_QUERY), 0);
+  abort.cancel_after(2);
+  EXPECT_EQ(abort.check(HT_ABORT_QUERY), 0);
+  EXPECT_EQ(abort.check(HT_ABORT_QUERY), 1);
+  EXPECT_EQ(abort.check(HT_ABORT_QUERY), 1);
+  EXPECT_EQ(abort.polls(), 4);
+
+  HT_Plot_Abort by_device;
+  EXPECT_EQ(by_device.check(HT_ABORT_CANCEL), 0);
+  EXPECT_TRUE(by_device.cancelled());
+  EXPECT_EQ(by_device.polls(), 0);
+  HT_Plot_Abort by_person;
+  by_person.request_cancel();
+  EXPECT_EQ(by_person.check(HT_ABORT_QUERY), 1);
+}
+
+}  // namespace
