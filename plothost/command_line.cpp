@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/windows/scripted_user.h"
+
 namespace plothost {
 namespace {
 
@@ -95,6 +97,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       line.png_prefix = arguments[++i];
+    } else if (argument == "--do") {
+      if (i + 1 >= arguments.size()) {
+        error = "--do needs an action";
+        return false;
+      }
+      line.actions.push_back(arguments[++i]);
+      if (const auto why = ScriptedUser::CheckAction(line.actions.back())) {
+        error = "--do: " + *why;
+        return false;
+      }
     } else if (argument.rfind("--", 0) == 0) {
       error = "unknown option " + argument;
       return false;
@@ -111,7 +123,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
   }
   if (line.help && line.command.empty()) return true;
   if (line.command != "load" && line.command != "describe" && line.command != "plot" &&
-      line.command != "show") {
+      line.command != "configure" && line.command != "show") {
     error = line.command.empty() ? "no command given" : "unknown command " + line.command;
     return false;
   }
@@ -121,7 +133,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       error = "no printer stream given";
       return false;
     }
-    if (!line.language.empty() || !line.config.empty() || !line.script.empty()) {
+    if (!line.language.empty() || !line.config.empty() || !line.script.empty() ||
+        !line.actions.empty()) {
       error = "show takes only --png";
       return false;
     }
@@ -136,7 +149,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     return false;
   }
   if (!line.config.empty() && line.command == "load") {
-    error = "--config goes with describe or plot";
+    error = "--config goes with describe, plot or configure";
     return false;
   }
   if (!line.script.empty() && line.command != "plot") {
@@ -145,6 +158,14 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
   }
   if (line.command == "plot" && (line.config.empty() || line.script.empty())) {
     error = "plot needs --config and --script";
+    return false;
+  }
+  if (!line.actions.empty() && line.command != "configure") {
+    error = "--do goes with configure";
+    return false;
+  }
+  if (line.command == "configure" && line.config.empty()) {
+    error = "configure needs --config";
     return false;
   }
   return true;

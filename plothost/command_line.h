@@ -7,32 +7,39 @@
 namespace plothost {
 
 struct CommandLine {
-  std::string command;     // "load", "describe", "plot" or "show"
-  std::string plugin;      // as given
-  std::string language;    // empty: the deliverable's own language, else "en"
-  std::string config;      // a saved plot configuration, for describe and plot
-  std::string script;      // a plot script, for plot
-  std::string stream;      // the printer stream to show
-  std::string png_prefix;  // where show writes each page as PNG; empty: nowhere
-  bool help = false;       // --help or -h: the usage, of the command when one is given
+  std::string command;               // "load", "describe", "plot", "configure" or "show"
+  std::string plugin;                // as given
+  std::string language;              // empty: the deliverable's own language, else "en"
+  std::string config;                // a saved plot configuration, for describe, plot and configure
+  std::string script;                // a plot script, for plot
+  std::string stream;                // the printer stream to show
+  std::string png_prefix;            // where show writes each page as PNG; empty: nowhere
+  std::vector<std::string> actions;  // what the person does in configure's dialogs
+  bool help = false;                 // --help or -h: the usage, of the command when one is given
 };
 
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
     "       plothost plot PLUGIN --config FILE --script FILE [--language NAME]\n"
+    "       plothost configure PLUGIN --config FILE [--do ACTION]... [--language NAME]\n"
     "       plothost show OUTPUT [--png PREFIX]\n"
     "       plothost [COMMAND] --help\n"
     "  load       load a plug-in as the CAD host does and report whether it started\n"
     "  describe   print the plug-in's plotter definition and capabilities\n"
     "  plot       plot the pages of a plot script with a saved plot configuration\n"
+    "  configure  run the Custom Properties dialog on a saved plot configuration and\n"
+    "             save the changed items into it when the dialog ends with OK\n"
     "  show       list the pages of a printer stream (PWG Raster)\n"
     "  PLUGIN     a path, or a file name in the installation's drv folder\n"
     "  --language NAME   the host's user-interface language folder (default: the\n"
     "                    deliverable's own language, else en)\n"
-    "  --config FILE     a saved plot configuration to describe or plot with\n"
+    "  --config FILE     a saved plot configuration to describe, plot with or configure\n"
     "  --script FILE     the plot script to plot (see docs/plot-script.md)\n"
     "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n"
+    "  --do ACTION       what the person at the screen does next, in order: click,\n"
+    "                    select, type, paste, erase, drag, keys, enter, escape, close,\n"
+    "                    show, answer, pick, file (see docs/configure.md)\n"
     "  --help, -h        print this usage, or the usage of COMMAND\n";
 
 // The part of kUsage about one command: its synopsis, its description and

@@ -32,7 +32,7 @@ TEST(CommandLine, UsageErrorsAreRefusedWithTheirReason) {
       {{"load", "p.hpi", "--language"}, "--language needs a name"},
       {{"describe", "p.hpi", "--config", ""}, "--config needs a file"},
       {{"describe", "p.hpi", "--config"}, "--config needs a file"},
-      {{"load", "p.hpi", "--config", "x.cfg"}, "--config goes with describe or plot"},
+      {{"load", "p.hpi", "--config", "x.cfg"}, "--config goes with describe, plot or configure"},
       {{"load"}, "no plug-in given"},
       {{}, "no command given"},
       {{"print", "p.hpi"}, "unknown command print"},

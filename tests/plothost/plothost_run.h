@@ -20,9 +20,10 @@ inline CommandRun Plothost(const std::string& arguments,
                            const std::string& program = TALVO_BUILD_DIR "/bin/plothost",
                            const std::string& redirect = " 2>&1") {
   // The library path lets plug-ins copied elsewhere find the host's libraries;
-  // the timeout ends a run that would wait for ever.
-  const std::string command =
-      "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib timeout 60 " + program + " " + arguments + redirect;
+  // the timeout ends a run that would wait for ever (`program` may begin with
+  // more variables of the environment).
+  const std::string command = "timeout 60 env LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " + program +
+                              " " + arguments + redirect;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string output;

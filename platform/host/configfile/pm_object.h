@@ -114,6 +114,11 @@ class PM_Object : public HT_Object {
   int file_type_ = 0;
 };
 
+// Replaces the file at `path` (found like an existing file) with `bytes`:
+// they are written beside it, put on the disk and renamed over it, so a
+// failure leaves the previous file whole. False when it cannot be written.
+bool PM_Replace_File(const WCHAR* path, std::string_view bytes);
+
 // The compound-text rule: a compound text holds two parts separated by one
 // '|' ("TALVO KQ7D|KQ7D 24"). Splits it into its two parts; false, leaving
 // both untouched, when it has no '|' or more than one.
