@@ -4,7 +4,7 @@
 // clang-format off
 constexpr OptionLabels<kMatteBlackPaperRows> kMatteBlackPaperLabels{
     u"Papier bureautique",
-    u"Papier bureautique (traits)",
+    u"Papier bureautique (dessin au trait)",
     u"Papier bureautique (rapide)",
     u"Film à dessin",
     u"Papier couché",

@@ -4,7 +4,7 @@
 // clang-format off
 constexpr OptionLabels<kMatteBlackPaperRows> kMatteBlackPaperLabels{
     u"Büropapier",
-    u"Büropapier (Linien)",
+    u"Büropapier (Strichzeichnung)",
     u"Büropapier (schnell)",
     u"Zeichenfolie",
     u"Gestrichenes Papier",

@@ -4,7 +4,7 @@
 // clang-format off
 constexpr OptionLabels<kMatteBlackPaperRows> kMatteBlackPaperLabels{
     u"Carta per ufficio",
-    u"Carta per ufficio (linee)",
+    u"Carta per ufficio (disegno al tratto)",
     u"Carta per ufficio (veloce)",
     u"Pellicola da disegno",
     u"Carta patinata",

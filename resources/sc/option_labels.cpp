@@ -4,12 +4,12 @@
 // clang-format off
 constexpr OptionLabels<kMatteBlackPaperRows> kMatteBlackPaperLabels{
     u"办公用纸",
-    u"办公用纸（线条）",
+    u"办公用纸（线条图）",
     u"办公用纸（快速）",
     u"绘图胶片",
-    u"涂层纸",
+    u"涂布纸",
     u"厚哑光纸",
-    u"美术哑光纸",
+    u"艺术哑光纸",
     u"轻质哑光纸",
 };
 
@@ -29,7 +29,7 @@ constexpr OptionLabels<std::size(kGammaValues)> kGammaLabels{
 };
 
 constexpr OptionLabels<std::size(kQualityValues)> kQualityLabels{
-    u"照片写实",
+    u"照片级",
     u"鲜艳",
 };
 

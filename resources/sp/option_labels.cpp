@@ -4,7 +4,7 @@
 // clang-format off
 constexpr OptionLabels<kMatteBlackPaperRows> kMatteBlackPaperLabels{
     u"Papel de oficina",
-    u"Papel de oficina (líneas)",
+    u"Papel de oficina (dibujo lineal)",
     u"Papel de oficina (rápido)",
     u"Película de dibujo",
     u"Papel estucado",

@@ -4,12 +4,12 @@
 // clang-format off
 constexpr OptionLabels<kMatteBlackPaperRows> kMatteBlackPaperLabels{
     u"辦公用紙",
-    u"辦公用紙（線條）",
+    u"辦公用紙（線條圖）",
     u"辦公用紙（快速）",
     u"繪圖膠片",
     u"塗佈紙",
     u"厚磅霧面紙",
-    u"美術霧面紙",
+    u"藝術霧面紙",
     u"輕磅霧面紙",
 };
 
@@ -29,7 +29,7 @@ constexpr OptionLabels<std::size(kGammaValues)> kGammaLabels{
 };
 
 constexpr OptionLabels<std::size(kQualityValues)> kQualityLabels{
-    u"相片寫實",
+    u"相片級",
     u"鮮豔",
 };
 
