@@ -21,6 +21,8 @@ std::optional<std::u16string> User::answer_file_dialog(const FileDialogRequest& 
   return std::nullopt;
 }
 
+void User::watch_progress(HWND /*bar*/) {}
+
 User* SetUser(User* user) {
   User* previous = current_user;
   current_user = user;

@@ -25,6 +25,7 @@ const WindowClass kClasses[] = {
     {u"COMBOBOX", Kind::kComboBox, ComboBoxProc},
     {u"STATIC", Kind::kStatic, DefWindowProcW},
     {u"msctls_trackbar32", Kind::kTrackbar, TrackbarProc},
+    {u"msctls_progress32", Kind::kProgress, ProgressProc},
     {kDialogClassName, Kind::kDialog, DefDlgProcW},
 };
 
@@ -305,6 +306,18 @@ HWND GetParent(HWND window) {
   const Window* w = Find(window);
   if (w == nullptr) return nullptr;
   return w->parent != nullptr ? w->parent : w->owner;
+}
+
+HWND GetWindow(HWND window, UINT relation) {
+  const Window* w = Find(window);
+  if (w == nullptr) return nullptr;
+  if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
+  if (relation != GW_HWNDNEXT) return nullptr;
+  const Window* parent = Find(w->parent);
+  if (parent == nullptr) return nullptr;
+  const auto& siblings = parent->children;
+  const auto at = std::find(siblings.begin(), siblings.end(), window);
+  return at == siblings.end() || at + 1 == siblings.end() ? nullptr : *(at + 1);
 }
 
 int GetDlgCtrlID(HWND window) {
