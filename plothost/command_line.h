@@ -14,12 +14,16 @@ struct CommandLine {
   std::string script;      // a plot script, for plot
   std::string stream;      // the printer stream to show
   std::string png_prefix;  // where show writes each page as PNG; empty: nowhere
+  std::string output;      // plot: the output file; empty: the configuration's output
+  std::string port;        // plot: the folder standing for a printer port
+  std::string records;     // plot: where the printer-output module writes its records
 };
 
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
-    "       plothost plot PLUGIN --config FILE --script FILE [--language NAME]\n"
+    "       plothost plot PLUGIN --config FILE --script FILE [-o OUTPUT | --port FOLDER]\n"
+    "                     [--records FILE] [--language NAME]\n"
     "       plothost show OUTPUT [--png PREFIX]\n"
     "  load       load a plug-in as the CAD host does and report whether it started\n"
     "  describe   print the plug-in's plotter definition and capabilities\n"
@@ -30,6 +34,10 @@ inline constexpr const char kUsage[] =
     "                    deliverable's own language, else en)\n"
     "  --config FILE     a saved plot configuration to describe or plot with\n"
     "  --script FILE     the plot script to plot (see docs/plot-script.md)\n"
+    "  -o OUTPUT         plot to this file (default: the configuration's output)\n"
+    "  --port FOLDER     plot to a printer port: the stream goes to FOLDER/port.prn,\n"
+    "                    further copies are replayed from FOLDER/talvo.cpy\n"
+    "  --records FILE    write the records the printer-output module receives to FILE\n"
     "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n";
 
 // Parses the arguments after the program name; false with `error` set when

@@ -53,7 +53,8 @@ PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
   };
 }
 
-bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn) {
+bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn,
+                     const PageEnded& page_ended) {
   script_name_ = script.name;
   int number = 0;
   for (const ScriptPage& page : script.pages) {
@@ -74,6 +75,7 @@ bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn) {
     if (page_drawn) page_drawn(number);
     device_.end_picture_all();
     if (abort_.cancelled()) return false;
+    if (page_ended) page_ended(number);
   }
   return true;
 }

@@ -441,6 +441,19 @@ BOOL GetClientRect(HWND window, RECT* rect) {
   return TRUE;
 }
 
+BOOL GetWindowRect(HWND window, RECT* rect) {
+  const Window* w = Find(window);
+  if (w == nullptr || rect == nullptr) return FALSE;
+  *rect = w->rect;
+  for (const Window* parent = Find(w->parent); parent != nullptr; parent = Find(parent->parent)) {
+    rect->left += parent->rect.left;
+    rect->right += parent->rect.left;
+    rect->top += parent->rect.top;
+    rect->bottom += parent->rect.top;
+  }
+  return TRUE;
+}
+
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   Window* w = Find(window);
   if (w == nullptr || paint == nullptr) return nullptr;

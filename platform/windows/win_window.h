@@ -82,6 +82,9 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 // Paints the window now when it is marked for painting.
 BOOL UpdateWindow(HWND window);
 BOOL GetClientRect(HWND window, RECT* rect);
+// The window's place on the screen: a child's place in its parent moved by
+// its parents' places (windows have no frames here).
+BOOL GetWindowRect(HWND window, RECT* rect);
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 

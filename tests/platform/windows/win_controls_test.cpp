@@ -381,7 +381,7 @@ class ProgressWatcher : public User {
 TEST(ProgressBar, StepsWithinItsRangeStartingOverPastTheTopAndIsWatched) {
   ProgressWatcher watcher;
   User* before = SetUser(&watcher);
-  HWND frame = CreateWindowExW(0, u"frame", u"", WS_POPUP, 0, 0, 300, 100, nullptr, nullptr,
+  HWND frame = CreateWindowExW(0, u"frame", u"", WS_POPUP, 40, 30, 300, 100, nullptr, nullptr,
                                nullptr, nullptr);
   HWND bar = CreateWindowExW(0, u"msctls_progress32", u"", WS_CHILD | WS_VISIBLE, 15, 25, 300, 20,
                              frame, nullptr, nullptr, nullptr);
@@ -402,6 +402,11 @@ TEST(ProgressBar, StepsWithinItsRangeStartingOverPastTheTopAndIsWatched) {
   EXPECT_EQ(range.iHigh, 100000);
   EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 10);
 
+  RECT place{};
+  ASSERT_TRUE(GetWindowRect(bar, &place));
+  EXPECT_EQ(place.left, 55);
+  EXPECT_EQ(place.top, 55);
+  EXPECT_EQ(place.bottom, 75);
   EXPECT_EQ(GetWindow(frame, GW_CHILD), bar);
   EXPECT_EQ(GetWindow(bar, GW_HWNDNEXT), nullptr);
   DestroyWindow(frame);
