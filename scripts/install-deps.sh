@@ -3,8 +3,10 @@
 set -euo pipefail
 
 # g++-multilib: the record layouts are checked with a 32-bit compile (-m32).
+# cups-filters-core-drivers, poppler-utils: rastertopdf and pdfimages read a
+# plotted stream back in a test.
 packages=(cmake ninja-build g++ g++-multilib pkg-config libgtest-dev libgmock-dev
-          libbenchmark-dev libcups2-dev libpng-dev)
+          libbenchmark-dev libcups2-dev libpng-dev cups-filters-core-drivers poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -26,6 +26,7 @@
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/win_files.h"
 #include "platform/windows/win_window.h"
+#include "plothost/progress_display.h"
 #include "tests/driver/device_fixture.h"
 #include "tests/driver/fixtures/recording_printer_module.h"
 
@@ -44,6 +45,7 @@ const std::string kIncompleteFolder = TALVO_BUILD_DIR "/tests/drv";
 // What the person saw of the progress window when one of its bars last
 // changed.
 struct SeenWindow {
+  std::string line;  // as the host program shows it on a terminal
   std::u16string caption;
   std::u16string upper;    // text 1041
   std::u16string lower;    // text 1042
@@ -132,6 +134,7 @@ class PageOutputTest : public DeviceTest {
   void Watch(HWND bar) {
     HWND window = GetParent(bar);
     SeenWindow& seen = windows[window];
+    seen.line = plothost::ProgressLine(bar);
     seen.caption = Text(window);
     seen.upper = Text(GetDlgItem(window, 1041));
     seen.lower = Text(GetDlgItem(window, 1042));
@@ -316,6 +319,14 @@ TEST_F(PageOutputTest, ThreeCopiesToAPortAreReplayedChunkByChunkFromTheSpoolFile
   const int chunks = rows + 2;  // the job's opening, a chunk a row, its closing
   EXPECT_EQ(seen.last_position.at(25), 1 + rows / every + 2 * (chunks / every));
   EXPECT_EQ(seen.last_position.at(75), chunks);
+  // The host program's terminal line: the caption, then each bar with the
+  // text above it.
+  const int copies_percent = seen.last_position.at(25);
+  EXPECT_EQ(seen.line, "Print Spool Status (3 Copies)  Number of Copies [" +
+                           std::string(copies_percent / 5, '#') +
+                           std::string(20 - copies_percent / 5, ' ') + "]  " +
+                           std::to_string(copies_percent) +
+                           "%  Current Page [####################] 100%");
   ExpectPageReleased();
 }
 
