@@ -35,20 +35,30 @@ std::uint32_t SwappedBack(std::uint32_t pixel) {
   return color ^ (kWhite & (0u - extreme));
 }
 
+// (30 red + 59 green + 11 blue) / 100, truncated: at most 25500 / 100, so no
+// clamp is needed, and a multiplication by 5243 / 2^19 divides every such
+// sum by 100 exactly (in a vector, where there is no integer division).
+std::uint32_t GreyOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+  return (red * 30 + green * 59 + blue * 11) * 5243u >> 19;
+}
+
 void ConvertRgb(const std::uint8_t* in, std::size_t count, std::uint8_t* out) {
   for (std::size_t i = 0; i < count; ++i) Store(out + 4 * i, SwappedBack(Load(in + 4 * i)));
 }
 
-void ConvertRgbToGrey(const std::uint8_t* in, std::size_t count, std::uint8_t* out) {
+// Turns the band pixels grey where their three values differ, in place: a
+// second pass over a row the first left in the cache is faster than one
+// pass that computes while it waits for the raster's memory. Where the
+// processor has AVX2, eight pixels a step.
+__attribute__((target_clones("avx2", "default"))) void MakeGrey(std::uint8_t* pixels,
+                                                                std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t color = SwappedBack(Load(in + 4 * i));
+    const std::uint32_t color = Load(pixels + 4 * i);
     const std::uint32_t red = color & 0xFFu;
     const std::uint32_t green = color >> 8 & 0xFFu;
     const std::uint32_t blue = color >> 16;
-    // At most 255: no clamp needed.
-    const std::uint32_t grey = (red * 30 + green * 59 + blue * 11) / 100;
     const std::uint32_t keep = 0u - static_cast<std::uint32_t>((red == green) & (green == blue));
-    Store(out + 4 * i, (color & keep) | (grey * 0x010101u & ~keep));
+    Store(pixels + 4 * i, (color & keep) | (GreyOf(red, green, blue) * 0x010101u & ~keep));
   }
 }
 
@@ -104,7 +114,8 @@ bool convert_band_row(Img::RowReader& reader, int bits_per_pixel, int grey_outpu
   switch (bits_per_pixel) {
     case 24:
       available = std::min(wanted, row.size() / 4);
-      (grey_output != 0 ? ConvertRgbToGrey : ConvertRgb)(row.data(), available, destination);
+      ConvertRgb(row.data(), available, destination);
+      if (grey_output != 0) MakeGrey(destination, available);
       break;
     case 8:
       available = std::min(wanted, row.size());

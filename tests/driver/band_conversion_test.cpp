@@ -62,6 +62,31 @@ TEST(BandConversion, RgbPixelsHaveBlackAndWhiteExchangedBackAndTurnGreyOnRequest
   }
 }
 
+TEST(BandConversion, EveryGreyIsTheTruncatedWeightedMean) {
+  // Every colour whose three values differ, 256 to a row.
+  Raster_Buffer raster;
+  raster.create_image(256, 1, kImageKind32Bit, Img::kUnsignedData);
+  for (int red = 0; red < 256; red += 3) {
+    for (int green = 0; green < 256; ++green) {
+      for (int blue = 0; blue < 256; ++blue) {
+        raster.put32(blue, 0, static_cast<std::uint32_t>(red | green << 8 | blue << 16));
+      }
+      std::unique_ptr<Img::RowReader> reader(
+          raster.image()->createRowReader(raster.size(), Img::Point{0, 0}));
+      std::uint8_t band[256 * 4];
+      ASSERT_TRUE(convert_band_row(*reader, 24, 1, 256, band));
+      for (int blue = 0; blue < 256; ++blue) {
+        const bool same = red == green && green == blue;
+        const bool extreme = same && (red == 0 || red == 255);
+        const int want = extreme ? 255 - red
+                         : same  ? red
+                                 : (red * 30 + green * 59 + blue * 11) / 100;
+        ASSERT_EQ(band[blue * 4], want) << red << "," << green << "," << blue;
+      }
+    }
+  }
+}
+
 TEST(BandConversion, IndexedPixelsTakeTheColourTableEntry) {
   g_color_table[0][0] = 1;
   g_color_table[0][1] = 2;
