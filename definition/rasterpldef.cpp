@@ -9,6 +9,7 @@
 #include "definition/mfcdll1_app.h"
 #include "definition/raster_plotter_class_factory.h"
 #include "definition/rasterplcaps.h"
+#include "dialogs/dlg_custom_settings.h"
 #include "platform/host/configfile/pm_object.h"
 #include "platform/host/language/host_language.h"
 #include "platform/host/plotcfg/ht_exception.h"
@@ -20,6 +21,7 @@
 #include "platform/windows/win_resources.h"
 #include "platform/windows/win_system.h"
 #include "platform/windows/win_text.h"
+#include "platform/windows/win_user.h"
 
 namespace {
 
@@ -243,6 +245,24 @@ bool HT_RASTER_Plotter_Definition::getDriverLocale(const WCHAR* path, HT_String&
 
 bool HT_RASTER_Plotter_Definition::Custom_Config_UI_Available() {
   return true;
+}
+
+bool HT_RASTER_Plotter_Definition::CustomConfigure(HWND parent) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  CWnd window;
+  // A window the framework knows already is the parent as it stands.
+  CWnd* parent_window = parent == nullptr       ? nullptr
+                        : window.Attach(parent) ? &window
+                                                : CWnd::FromHandle(parent);
+  HT_Smart_Pointer<HT_Plotter_Definition> self(this);
+  INT_PTR result = IDCANCEL;
+  {
+    CDlgCustomSettings dialog(self, parent_window);
+    result = dialog.DoModal();
+  }
+  self.release();
+  window.Detach();
+  return result == IDOK;
 }
 
 bool HT_RASTER_Plotter_Definition::get_driver_hints_helpfile(HT_String& help_file,

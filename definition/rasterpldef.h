@@ -11,6 +11,9 @@ class __attribute__((visibility("default"))) HT_RASTER_Plotter_Definition
   ~HT_RASTER_Plotter_Definition() override;
 
   bool Custom_Config_UI_Available() override;
+  // Runs the Custom Properties dialog over the parent window; true when it
+  // was closed with OK, which has written the new values into the items.
+  bool CustomConfigure(HWND parent) override;
   bool get_driver_hints_helpfile(HT_String& help_file, HT_String& topic) override;
   bool get_true_device_colors(HT_Smart_Pointer<HT_Palette> palette) const override;
 

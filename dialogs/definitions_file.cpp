@@ -37,16 +37,30 @@ BOOL CloseFile(HANDLE file) {
 
 DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size) {
   const HANDLE file = OpenFileForRead(path);
-  if (file == INVALID_HANDLE_VALUE) return DefinitionsRead::kNotOpened;
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+               ? DefinitionsRead::kAbsent
+               : DefinitionsRead::kNotOpened;
+  }
   const DWORD length = GetFileLength(file);
-  const bool read = length < size && (length == 0 || ReadWholeFile(file, text, length) == length);
+  // A size that cannot be had says nothing about the file's length.
+  const bool sized = length != INVALID_FILE_SIZE || GetLastError() == ERROR_SUCCESS;
+  DefinitionsRead result = DefinitionsRead::kRead;
+  if (!sized) {
+    result = DefinitionsRead::kUnreadable;
+  } else if (length >= size) {
+    result = DefinitionsRead::kTooLong;
+  } else if (length > 0 && ReadWholeFile(file, text, length) != length) {
+    result = DefinitionsRead::kUnreadable;
+  }
   CloseFile(file);
-  if (!read) {
+  if (result != DefinitionsRead::kRead) {
     if (size > 0) text[0] = 0;
-    return DefinitionsRead::kDamaged;
+    return result;
   }
   text[length] = 0;
-  return DefinitionsRead::kRead;
+  return result;
 }
 
 bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length) {

@@ -21,9 +21,11 @@ DWORD WriteWholeFile(HANDLE file, const void* buffer, DWORD count);
 BOOL CloseFile(HANDLE file);
 
 enum class DefinitionsRead {
-  kNotOpened,  // absent or locked; the text is untouched
-  kRead,       // the whole file is in the text, terminated
-  kDamaged,    // too long for the text or not read in full; the text is empty
+  kAbsent,      // no such file; the text is untouched
+  kNotOpened,   // there, but it cannot be opened (locked, no access); the text is untouched
+  kRead,        // the whole file is in the text, terminated
+  kTooLong,     // too long for the text; the text is empty
+  kUnreadable,  // opened but not read in full; the text is empty
 };
 
 // Reads a whole definitions file into a text buffer of `size` bytes.

@@ -7,3 +7,4 @@ int g_definitions_valid = 0;
 PaperBlock g_paper_blocks[kPaperBlockCount] = {};
 PaperConfigValues g_paper_config = {};
 int g_slot_number = 0;
+int g_definitions_committed = 0;

@@ -43,3 +43,7 @@ extern PaperBlock g_paper_blocks[kPaperBlockCount];
 extern PaperConfigValues g_paper_config;
 // The current paper's row of the paper default table.
 extern int g_slot_number;
+// 1 while the working copy holds the settings the user confirmed with OK
+// (the only settings that may be exported); 0 when the plug-in is loaded.
+// It outlives the dialog.
+extern int g_definitions_committed;

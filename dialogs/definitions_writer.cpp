@@ -13,11 +13,11 @@ namespace {
 
 constexpr const char* kSectionTags[2] = {"dpi360", "dpi720"};
 
-// Builds the canonical text with the block text that `block_text(paper,
-// section)` formats for each paper (1 to 21) of each section (0 for 360 dpi,
-// 1 for 720 dpi), and writes it.
+// Builds the canonical text in the definitions text, with the block text that
+// `block_text(paper, section)` formats for each paper (1 to 21) of each
+// section (0 for 360 dpi, 1 for 720 dpi). False when it does not fit.
 template <typename BlockText>
-bool WriteDefinitions(BlockText block_text) {
+bool MakeDefinitions(BlockText block_text) {
   std::string text = "<talvo>\n";
   char line[kLongestPaperBlockText + 16];
   for (int section = 0; section < 2; ++section) {
@@ -41,7 +41,12 @@ bool WriteDefinitions(BlockText block_text) {
   // Even eleven-character values keep the text far below the buffer.
   if (text.size() >= kDefinitionsTextSize) return false;
   std::memcpy(g_definitions_text, text.c_str(), text.size() + 1);
-  return WriteDefinitionsFile(g_definitions_path, g_definitions_text, text.size());
+  return true;
+}
+
+bool WriteDefinitionsText() {
+  return WriteDefinitionsFile(g_definitions_path, g_definitions_text,
+                              std::strlen(g_definitions_text));
 }
 
 std::string Format(const int (&values)[kPaperValueCount]) {
@@ -53,8 +58,8 @@ std::string Format(const int (&values)[kPaperValueCount]) {
 
 }  // namespace
 
-bool WriteDefaultDefinitions() {
-  return WriteDefinitions([](int paper, int section) {
+void MakeDefaultDefinitions() {
+  MakeDefinitions([](int paper, int section) {
     const int* row = PaperDefaultRow(32 * section + paper - 1);
     int values[kPaperValueCount];
     std::memcpy(values, row, sizeof values);
@@ -62,12 +67,18 @@ bool WriteDefaultDefinitions() {
   });
 }
 
+bool WriteDefaultDefinitions() {
+  MakeDefaultDefinitions();
+  return WriteDefinitionsText();
+}
+
 bool RewriteDefinitions() {
   int values[kPaperValueCount] = {};
-  return WriteDefinitions([&values](int paper, int section) {
+  const bool made = MakeDefinitions([&values](int paper, int section) {
     ParsePaperBlock(g_paper_blocks[2 * (paper - 1) + section], &values[0], &values[1], &values[2],
                     &values[3], &values[4], &values[5], &values[6], &values[7], &values[8],
                     &values[9]);
     return Format(values);
   });
+  return made && WriteDefinitionsText();
 }

@@ -4,6 +4,10 @@
 // and then replace the working copy at the definitions path with it.
 #pragma once
 
+// Puts the text of the paper default table into the definitions text,
+// without writing it anywhere.
+void MakeDefaultDefinitions();
+
 // The text of the paper default table. False when the working copy could not
 // be replaced; the definitions text holds the default text either way.
 bool WriteDefaultDefinitions();

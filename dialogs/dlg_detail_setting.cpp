@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "dialogs/definitions_state.h"
+#include "dialogs/option_combo.h"
 #include "dialogs/paper_defaults.h"
 #include "platform/mfc/mfc_data_exchange.h"
 #include "platform/windows/win_text.h"
@@ -79,15 +80,6 @@ void SetUpSlider(CSliderCtrl& slider, const SliderSetUp& set_up, int position) {
 void SetUpEdit(CWnd& dialog, int edit, CString& text, int value) {
   text = Decimal(value);
   dialog.SetDlgItemText(edit, text);
-}
-
-void SetUpCombo(CWnd& dialog, int combo, const OptionRow* rows, int selection) {
-  dialog.SendDlgItemMessage(combo, CB_RESETCONTENT);
-  for (int i = 0; rows[i].label[0] != 0; ++i) {
-    dialog.SendDlgItemMessage(combo, CB_INSERTSTRING, static_cast<WPARAM>(i),
-                              reinterpret_cast<LPARAM>(rows[i].label));
-  }
-  dialog.SendDlgItemMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(selection));
 }
 
 // An edit's EN_UPDATE: cleans and clamps what it holds; `text` and `value`
@@ -212,10 +204,10 @@ BOOL CDlgDetailSetting::OnInitDialog() {
   SetUpSlider(m_sliderFeed, kFeedSetUp, m_nFeed);
   SetUpEdit(*this, kFeedEdit, m_strFeed, m_nFeed);
   SetUpSlider(m_sliderSuction, kSuctionSetUp, m_nSuction);
-  SetUpCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
+  FillOptionCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
   SetUpEdit(*this, kThicknessEdit, m_strThickness, m_nThickness);
-  SetUpCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
-  SetUpCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
+  FillOptionCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
+  FillOptionCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
   return TRUE;
 }
 
@@ -342,10 +334,10 @@ void CDlgDetailSetting::OnResetToDefaults() {
   SetUpEdit(*this, kFeedEdit, m_strFeed, m_nFeed);
   SetUpSlider(m_sliderFeed, kFeedSetUp, m_nFeed);
   SetUpSlider(m_sliderSuction, kSuctionSetUp, m_nSuction);
-  SetUpCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
+  FillOptionCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
   SetUpEdit(*this, kThicknessEdit, m_strThickness, m_nThickness);
-  SetUpCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
-  SetUpCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
+  FillOptionCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
+  FillOptionCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
 }
 
 void CDlgDetailSetting::OnOK() {

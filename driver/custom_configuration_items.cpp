@@ -6,6 +6,7 @@
 #include "definition/error_reporting.h"
 #include "definition/rasterpldef.h"
 #include "driver/custom_item_names.h"
+#include "driver/custom_item_value.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "platform/host/plotcfg/ht_custom.h"
@@ -17,22 +18,6 @@ namespace {
 // The host knows the failures of this operation under this place.
 constexpr const WCHAR* kWhere = u"RASTER_Driver::set_error_handler";
 constexpr int kProgramPathSize = 2048;
-
-// An item's value read through the kind of its data, whatever name it bears:
-// a Boolean is on when the low byte of its value is not 0.
-std::optional<long> ValueOf(const HT_Custom_Data& data) {
-  switch (data.kind()) {
-    case HT_CUSTOM_LONG:
-      return static_cast<const HT_Long_Custom_Data&>(data).get_value();
-    case HT_CUSTOM_BOOLEAN:
-      return (static_cast<const HT_Boolean_Custom_Data&>(data).get_value() & 0xFF) != 0 ? 1 : 0;
-    case HT_CUSTOM_DOUBLE:
-      return static_cast<long>(static_cast<const HT_Double_Custom_Data&>(data).get_value());
-    case HT_CUSTOM_STRING:
-      break;
-  }
-  return std::nullopt;
-}
 
 class ItemReader {
  public:
@@ -48,9 +33,8 @@ class ItemReader {
   // The item's value; nothing when the configuration holds no such item.
   std::optional<long> Item(const WCHAR* name) const {
     const auto item = items_ ? items_->find(name) : nullptr;
-    const auto data = item ? item->get_data() : nullptr;
     if (!item) return std::nullopt;
-    return data ? ValueOf(*data).value_or(0) : 0;
+    return CustomItemValue(*item);
   }
 
   bool Present(const WCHAR* name) const { return Item(name).has_value(); }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/windows/scripted_user.h"
+
 namespace plothost {
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
@@ -42,6 +44,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       line.png_prefix = arguments[++i];
+    } else if (argument == "--do") {
+      if (i + 1 >= arguments.size()) {
+        error = "--do needs an action";
+        return false;
+      }
+      line.actions.push_back(arguments[++i]);
+      if (const auto why = ScriptedUser::CheckAction(line.actions.back())) {
+        error = "--do: " + *why;
+        return false;
+      }
     } else if (argument.rfind("--", 0) == 0) {
       error = "unknown option " + argument;
       return false;
@@ -57,7 +69,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     }
   }
   if (line.command != "load" && line.command != "describe" && line.command != "plot" &&
-      line.command != "show") {
+      line.command != "configure" && line.command != "show") {
     error = line.command.empty() ? "no command given" : "unknown command " + line.command;
     return false;
   }
@@ -67,7 +79,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       return false;
     }
     if (!line.language.empty() || !line.config.empty() || !line.script.empty() ||
-        !line.output.empty() || !line.port.empty() || !line.records.empty()) {
+        !line.output.empty() || !line.port.empty() || !line.records.empty() ||
+        !line.actions.empty()) {
       error = "show takes only --png";
       return false;
     }
@@ -82,7 +95,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     return false;
   }
   if (!line.config.empty() && line.command == "load") {
-    error = "--config goes with describe or plot";
+    error = "--config goes with describe, plot or configure";
     return false;
   }
   if (!line.script.empty() && line.command != "plot") {
@@ -100,6 +113,14 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
   }
   if (!line.output.empty() && !line.port.empty()) {
     error = "plot goes to -o OUTPUT or to --port FOLDER, not both";
+    return false;
+  }
+  if (!line.actions.empty() && line.command != "configure") {
+    error = "--do goes with configure";
+    return false;
+  }
+  if (line.command == "configure" && line.config.empty()) {
+    error = "configure needs --config";
     return false;
   }
   return true;

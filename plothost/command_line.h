@@ -7,16 +7,17 @@
 namespace plothost {
 
 struct CommandLine {
-  std::string command;     // "load", "describe", "plot" or "show"
-  std::string plugin;      // as given
-  std::string language;    // empty: the deliverable's own language, else "en"
-  std::string config;      // a saved plot configuration, for describe and plot
-  std::string script;      // a plot script, for plot
-  std::string stream;      // the printer stream to show
-  std::string png_prefix;  // where show writes each page as PNG; empty: nowhere
-  std::string output;      // plot: the output file; empty: the configuration's output
-  std::string port;        // plot: the folder standing for a printer port
-  std::string records;     // plot: where the printer-output module writes its records
+  std::string command;               // "load", "describe", "plot", "configure" or "show"
+  std::string plugin;                // as given
+  std::string language;              // empty: the deliverable's own language, else "en"
+  std::string config;                // a saved plot configuration, for describe, plot and configure
+  std::string script;                // a plot script, for plot
+  std::string stream;                // the printer stream to show
+  std::string png_prefix;            // where show writes each page as PNG; empty: nowhere
+  std::string output;                // plot: the output file; empty: the configuration's output
+  std::string port;                  // plot: the folder standing for a printer port
+  std::string records;               // plot: where the printer-output module writes its records
+  std::vector<std::string> actions;  // what the person does in configure's dialogs
 };
 
 inline constexpr const char kUsage[] =
@@ -24,21 +25,27 @@ inline constexpr const char kUsage[] =
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
     "       plothost plot PLUGIN --config FILE --script FILE [-o OUTPUT | --port FOLDER]\n"
     "                     [--records FILE] [--language NAME]\n"
+    "       plothost configure PLUGIN --config FILE [--do ACTION]... [--language NAME]\n"
     "       plothost show OUTPUT [--png PREFIX]\n"
     "  load       load a plug-in as the CAD host does and report whether it started\n"
     "  describe   print the plug-in's plotter definition and capabilities\n"
     "  plot       plot the pages of a plot script with a saved plot configuration\n"
+    "  configure  run the Custom Properties dialog on a saved plot configuration and\n"
+    "             save the changed items into it when the dialog ends with OK\n"
     "  show       list the pages of a printer stream (PWG Raster)\n"
     "  PLUGIN     a path, or a file name in the installation's drv folder\n"
     "  --language NAME   the host's user-interface language folder (default: the\n"
     "                    deliverable's own language, else en)\n"
-    "  --config FILE     a saved plot configuration to describe or plot with\n"
+    "  --config FILE     a saved plot configuration to describe, plot with or configure\n"
     "  --script FILE     the plot script to plot (see docs/plot-script.md)\n"
     "  -o OUTPUT         plot to this file (default: the configuration's output)\n"
     "  --port FOLDER     plot to a printer port: the stream goes to FOLDER/port.prn,\n"
     "                    further copies are replayed from FOLDER/talvo.cpy\n"
     "  --records FILE    write the records the printer-output module receives to FILE\n"
-    "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n";
+    "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n"
+    "  --do ACTION       what the person at the screen does next, in order: click,\n"
+    "                    select, type, paste, erase, drag, keys, enter, escape, close,\n"
+    "                    show, answer, pick, file (see docs/configure.md)\n";
 
 // Parses the arguments after the program name; false with `error` set when
 // they do not fit the usage.

@@ -17,6 +17,7 @@
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "plothost/command_line.h"
+#include "plothost/frame_window.h"
 #include "plothost/host_error_report.h"
 #include "plothost/plot_configuration_file.h"
 #include "plothost/plot_runner.h"
@@ -25,6 +26,7 @@
 #include "plothost/plugin_library.h"
 #include "plothost/plugin_location.h"
 #include "plothost/progress_display.h"
+#include "plothost/scripted_person.h"
 
 #ifndef PLOTHOST_VARIANT
 #error "PLOTHOST_VARIANT must name the host interface variant"
@@ -267,6 +269,63 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
   return Fail(path, failure);
 }
 
+// Runs the plug-in's Custom Properties dialog on the saved configuration as
+// the CAD host does, with a person who follows the --do actions, and saves
+// the items that changed into the file when the dialog ends with OK.
+int Configure(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
+              const std::string& path) {
+  const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
+  if (!factory) return Fail(path, "the plug-in's class factory could not be made");
+  const HT_Smart_Pointer<HT_Error_Handler> handler(new plothost::ConsoleErrorHandler());
+  try {
+    std::string why;
+    const HT_Smart_Pointer<HT_Plotter_Definition> definition =
+        LoadedDefinition(*factory, handler, why);
+    if (!definition) return Fail(path, why);
+    plothost::LoadPlotConfiguration(line.config, *definition);
+    if (!definition->Custom_Config_UI_Available()) return Fail(path, "no custom properties");
+    const std::vector<plothost::SavedItem> before = plothost::SavedCustomItems(*definition);
+
+    bool confirmed = false;
+    std::string transcript;
+    std::string stopped;
+    std::size_t left = 0;
+    {
+      const plothost::FrameWindow frame;
+      const plothost::ScriptedPerson person(line.actions);
+      confirmed = definition->CustomConfigure(frame.handle());
+      transcript = person.Transcript();
+      stopped = person.user().error();
+      left = person.user().actions_left();
+    }
+    std::printf("%s", transcript.c_str());
+    std::fflush(stdout);
+    if (!stopped.empty()) return Fail(line.config, "not saved: the actions stopped: " + stopped);
+    if (left > 0) {
+      return Fail(line.config,
+                  "not saved: " + std::to_string(left) + " action(s) left when the dialog ended");
+    }
+    if (!confirmed) {
+      std::printf("cancelled: %s unchanged\n", line.config.c_str());
+      return 0;
+    }
+    const std::vector<plothost::SavedItem> changed =
+        plothost::ChangedItems(before, plothost::SavedCustomItems(*definition));
+    if (!changed.empty()) plothost::SaveCustomItems(line.config, changed);
+    std::printf("saved %s: %zu item(s) changed\n", line.config.c_str(), changed.size());
+    for (const plothost::SavedItem& item : changed) {
+      std::printf("  %s = %s\n", Utf8FromUtf16(item.name).c_str(),
+                  Utf8FromUtf16(item.value).c_str());
+    }
+  } catch (HT_Exception* error) {
+    const std::unique_ptr<HT_Exception> owned(error);
+    return Fail(path, plothost::DescribeHostError(*error));
+  } catch (const HT_Exception& error) {
+    return Fail(path, plothost::DescribeHostError(error));
+  }
+  return 0;
+}
+
 int Run(const plothost::CommandLine& line) {
   const std::string path = plothost::FindPlugin(line.plugin);
   if (path.empty()) return Fail(line.plugin, "no such plug-in");
@@ -281,6 +340,7 @@ int Run(const plothost::CommandLine& line) {
               language.c_str());
   if (line.command == "describe") return Describe(line, plugin, path);
   if (line.command == "plot") return Plot(line, plugin, path);
+  if (line.command == "configure") return Configure(line, plugin, path);
   return 0;
 }
 

@@ -1,15 +1,20 @@
 #include "plothost/plot_configuration_file.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/host/configfile/pm_object.h"
 #include "platform/host/configfile/pm_values.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "platform/windows/win_files.h"
 
 namespace plothost {
 namespace {
 
 constexpr const char16_t* kWhere = u"LoadPlotConfiguration";
+constexpr const char16_t* kSaveWhere = u"SaveCustomItems";
 
 // "long 5", "boolean 1", "double 0.5" or "string text".
 std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader,
@@ -34,6 +39,38 @@ std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader,
     return std::make_unique<HT_String_Custom_Data>(HT_String(Utf16FromUtf8(value)));
   reader.fail(entry.line,
               "an item reads like 'long 5', 'boolean 1', 'double 0.5' or 'string text'");
+}
+
+std::u16string SavedValue(const HT_Custom_Data& data) {
+  switch (data.kind()) {
+    case HT_CUSTOM_LONG:
+      return u"long " + data.to_text().str();
+    case HT_CUSTOM_BOOLEAN:
+      return u"boolean " + Utf16FromUtf8(std::to_string(
+                               static_cast<const HT_Boolean_Custom_Data&>(data).get_value()));
+    case HT_CUSTOM_DOUBLE:
+      return u"double " + data.to_text().str();
+    case HT_CUSTOM_STRING:
+      break;
+  }
+  return u"string " + data.to_text().str();
+}
+
+// The line with a property's value replaced: its indent and name stay as
+// written, a CR of its line end too.
+std::string WithValue(const std::string& line, const std::string& value) {
+  std::size_t at = 0;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  if (at < line.size() && line[at] == '"') {
+    for (++at; at < line.size() && line[at] != '"'; ++at) {
+      if (line[at] == '\\') ++at;
+    }
+    ++at;
+  } else {
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '=') ++at;
+  }
+  const bool cr = !line.empty() && line.back() == '\r';
+  return line.substr(0, std::min(at, line.size())) + " = " + value + (cr ? "\r" : "");
 }
 
 }  // namespace
@@ -84,6 +121,75 @@ void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& 
       const HT_Custom_Config_Item item(HT_String(entry.name), data.get());
       custom->add(&item);
     }
+  }
+}
+
+std::vector<SavedItem> SavedCustomItems(const HT_Plotter_Definition& definition) {
+  std::vector<SavedItem> saved;
+  const auto configuration = definition.get_plotter_configuration();
+  const auto custom = configuration ? configuration->get_custom_configuration() : nullptr;
+  if (!custom) return saved;
+  for (const auto& item : custom->items()) {
+    const auto data = item->get_data();
+    if (data) saved.push_back({item->get_name().str(), SavedValue(*data)});
+  }
+  return saved;
+}
+
+std::vector<SavedItem> ChangedItems(const std::vector<SavedItem>& before,
+                                    const std::vector<SavedItem>& after) {
+  std::vector<SavedItem> changed;
+  for (const SavedItem& item : after) {
+    bool same = false;
+    for (const SavedItem& old : before) same = same || old == item;
+    if (!same) changed.push_back(item);
+  }
+  return changed;
+}
+
+void SaveCustomItems(const std::string& unix_path, const std::vector<SavedItem>& items) {
+  const std::u16string path = winpath::FromUnix(unix_path);
+  const PM_Value_Reader reader(kSaveWhere, Utf16FromUtf8(unix_path));
+  PM_Object file;
+  file.load(path.c_str(), PM_FILE_PLOT_CONFIG, u"\\");
+  const PM_Node* settings = file.root().child(u"plot_configuration");
+  const PM_Node* custom = settings != nullptr ? settings->child(u"custom") : nullptr;
+  if (custom == nullptr) reader.fail(1, "no custom items to save into");
+  std::string text;
+  if (std::FILE* stream = _wfopen(path.c_str(), u"rb")) {
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0;) {
+      text.append(chunk, got);
+    }
+    std::fclose(stream);
+  }
+
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  for (const SavedItem& item : items) {
+    int line = 0;
+    for (const PM_Node::Entry& entry : custom->entries) {
+      if (entry.type == PM_PROPERTY && entry.name == item.name) line = entry.line;
+    }
+    if (line < 1 || static_cast<std::size_t>(line) > lines.size()) {
+      reader.fail(1, "no custom item " + Utf8FromUtf16(item.name) + " to save into");
+    }
+    std::string& written = lines[static_cast<std::size_t>(line) - 1];
+    written = WithValue(written, Utf8FromUtf16(item.value));
+  }
+  text.clear();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  if (!PM_Replace_File(path.c_str(), text)) {
+    const std::u16string what = Utf16FromUtf8(unix_path) + u": cannot be written";
+    throw HT_Error(nullptr, HT_MESSAGE_CONFIG_FILE, kSaveWhere, what.c_str(), u"");
   }
 }
 

@@ -16,6 +16,51 @@ constexpr DWORD kNumberEdit = kTab | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kList = kTab | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr DWORD kDialogStyle = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr const WCHAR* kSlider = u"msctls_trackbar32";
+constexpr DWORD kCheck = kTab | BS_AUTOCHECKBOX;
+constexpr DWORD kRadio = kTab | BS_AUTORADIOBUTTON;
+constexpr DWORD kButton = kTab | BS_PUSHBUTTON;
+constexpr DWORD kColorList = kList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+
+// clang-format off
+const DialogItemTemplate kCustomPropertiesItems[] = {
+    {-1, u"BUTTON", u"Print Color Conversion", kGroupBox, 6, 5, 309, 103},
+    {kApplyColorConversionCheck, u"BUTTON", u"Apply Color Conversion", kCheck, 65, 15, 85, 10},
+    {kConvertAllToBlackCheck, u"BUTTON", u"Convert all to black", kCheck, 175, 15, 85, 10},
+    {-1, u"BUTTON", u"Substitution", kGroupBox, 15, 25, 250, 77},
+    {-1, u"STATIC", u"Original Screen Color", kLabel, 60, 35, 70, 10},
+    {-1, u"STATIC", u"Print Converted Color", kLabel, 168, 36, 70, 10},
+    {kApplyRow1Check, u"BUTTON", u"Apply", kCheck, 20, 48, 33, 10},
+    {kScreenColor1Combo, u"COMBOBOX", u"", kColorList, 54, 45, 80, 70},
+    {-1, u"STATIC", u"->", kLabel, 146, 48, 12, 8},
+    {kPrintColor1Combo, u"COMBOBOX", u"", kColorList, 164, 46, 80, 70},
+    {kApplyRow2Check, u"BUTTON", u"Apply", kCheck, 20, 64, 33, 10},
+    {kScreenColor2Combo, u"COMBOBOX", u"", kColorList, 54, 62, 80, 70},
+    {-1, u"STATIC", u"->", kLabel, 146, 64, 12, 8},
+    {kPrintColor2Combo, u"COMBOBOX", u"", kColorList, 164, 62, 80, 70},
+    {kApplyRow3Check, u"BUTTON", u"Apply", kCheck, 20, 80, 33, 10},
+    {kScreenColor3Combo, u"COMBOBOX", u"", kColorList, 54, 78, 80, 70},
+    {-1, u"STATIC", u"->", kLabel, 146, 82, 12, 8},
+    {kPrintColor3Combo, u"COMBOBOX", u"", kColorList, 164, 78, 80, 70},
+    {-1, u"BUTTON", u"Print settings", kGroupBox, 6, 114, 309, 71},
+    {kCartridgeGroup, u"BUTTON", u"Cartridge Option", kGroupBox, 11, 124, 300, 35},
+    {kPhotoBlackRadio, u"BUTTON", u"Photo Black", kRadio | WS_GROUP, 16, 140, 86, 10},
+    {kMatteBlackRadio, u"BUTTON", u"Matte Black", kRadio, 154, 139, 90, 10},
+    {kPaperTypeLabel, u"STATIC", u"Paper Type", kLabel, 11, 168, 42, 8},
+    {kPaperTypeCombo, u"COMBOBOX", u"", kList, 59, 166, 167, 83},
+    {kBidirectionalCheck, u"BUTTON", u"Bidirectional Printing", kCheck, 233, 166, 78, 10},
+    {kModeSettingsGroup, u"BUTTON", u"Mode Settings", kGroupBox, 6, 189, 196, 50},
+    {kQualityLabel, u"STATIC", u"Quality Selection; High", kLabel | SS_SUNKEN, 23, 202, 84, 10},
+    {kQualityCombo, u"COMBOBOX", u"", kList, 23, 218, 104, 51},
+    {kPaperConfigButton, u"BUTTON", u"Paper Config...", kButton, 139, 202, 54, 14},
+    {kGammaLabel, u"STATIC", u"Gamma", kLabel, 212, 195, 29, 8},
+    {kGammaCombo, u"COMBOBOX", u"", kList, 244, 193, 65, 50},
+    {kImportButton, u"BUTTON", u"Import...", kButton, 10, 251, 41, 14},
+    {kExportButton, u"BUTTON", u"Export...", kButton, 65, 251, 41, 14},
+    {IDOK, u"BUTTON", u"OK", kTab | BS_DEFPUSHBUTTON, 128, 251, 50, 14},
+    {IDCANCEL, u"BUTTON", u"Cancel", kButton, 193, 251, 50, 14},
+    {kHelpButton, u"BUTTON", u"Help", kButton, 258, 251, 50, 14},
+};
+// clang-format on
 
 // clang-format off
 const DialogItemTemplate kPaperConfigItems[] = {
@@ -58,6 +103,8 @@ const DialogItemTemplate kPaperConfigItems[] = {
 }  // namespace
 
 const DialogTemplate kPluginDialogs[] = {
+    {kCustomPropertiesDialog, u"TALVO Custom Properties", kDialogStyle, 323, 275, u"MS Sans Serif",
+     9, kCustomPropertiesItems, std::size(kCustomPropertiesItems)},
     {kPaperConfigDialog, u"Paper Config", kDialogStyle, 219, 395, u"MS Sans Serif", 9,
      kPaperConfigItems, std::size(kPaperConfigItems)},
 };

@@ -21,6 +21,9 @@ const std::vector<ResourceString>& BuildStrings();
 // The build's \VarFileInfo\Translation entry.
 const DWORD* BuildTranslation();
 
-// The dialog templates of the plug-in's own resources.
+// The dialog templates of the plug-in's own resources, and the texts its
+// dialogs show besides them.
 extern const DialogTemplate kPluginDialogs[];
 extern const std::size_t kPluginDialogCount;
+extern const ResourceString kDialogTexts[];
+extern const std::size_t kDialogTextCount;

@@ -166,6 +166,11 @@ std::optional<std::u16string> ScriptedUser::answer_file_dialog(const FileDialogR
   return path;
 }
 
+void ScriptedUser::see_help(const HelpRequest& request) {
+  transcript_.push_back("help \"" + Utf8FromUtf16(request.help_file) + "\" topic \"" +
+                        Utf8FromUtf16(request.topic) + "\"");
+}
+
 void ScriptedUser::run_dialog(DialogOnScreen& dialog) {
   transcript_.push_back("dialog \"" + Utf8FromUtf16(dialog.caption()) + "\" opens");
   while (!failed() && !dialog.ended() && !actions_.empty()) {

@@ -16,6 +16,7 @@
 //   answer BUTTON               a message box: OK, Cancel, Yes, No, Abort, Retry, Ignore
 //   pick N | pick cancel        the colour picker
 //   file PATH | file cancel     a file dialog
+// A help window that opens is only noted in the transcript.
 // CONTROL is a control's id, or its text ("OK", "Reset To Defaults").
 //
 // A message box, colour picker or file dialog that the next action does not
@@ -48,6 +49,7 @@ class ScriptedUser : public User {
   void run_dialog(DialogOnScreen& dialog) override;
   int answer_color_picker(const ColorPickerRequest& request) override;
   std::optional<std::u16string> answer_file_dialog(const FileDialogRequest& request) override;
+  void see_help(const HelpRequest& request) override;
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }

@@ -23,6 +23,8 @@ std::optional<std::u16string> User::answer_file_dialog(const FileDialogRequest& 
 
 void User::watch_progress(HWND /*bar*/) {}
 
+void User::see_help(const HelpRequest& /*request*/) {}
+
 User* SetUser(User* user) {
   User* previous = current_user;
   current_user = user;
@@ -57,4 +59,14 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
 int ShowColorPicker(const ColorPickerRequest& request) {
   winwindow::PaintPending();
   return current_user != nullptr ? current_user->answer_color_picker(request) : request.start_index;
+}
+
+void ShowHelpWindow(const HelpRequest& request) {
+  winwindow::PaintPending();
+  if (current_user != nullptr) {
+    current_user->see_help(request);
+    return;
+  }
+  std::fprintf(stderr, "[help] %s: %s\n", Utf8FromUtf16(request.help_file).c_str(),
+               Utf8FromUtf16(request.topic).c_str());
 }

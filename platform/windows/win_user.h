@@ -63,6 +63,12 @@ struct FileDialogRequest {
   DWORD flags;
 };
 
+// A topic of a help file, as the help window shows it.
+struct HelpRequest {
+  std::u16string help_file;
+  std::u16string topic;
+};
+
 class DialogOnScreen;
 
 // The person at the screen. Tests install a scripted one; the host program
@@ -84,6 +90,9 @@ class User {
   // A progress bar on the screen changed its range or position; the person
   // may look at it and its window. The default looks away.
   virtual void watch_progress(HWND bar);
+  // The help window opens beside what is open; the person need not answer
+  // it. The default ignores it.
+  virtual void see_help(const HelpRequest& request);
 };
 
 // Installs `user` for the process and answers the one it replaces. With no
@@ -100,5 +109,9 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 // Shows the colour picker to the user: answers the index picked, the start
 // index when nothing new was picked or there is no user.
 int ShowColorPicker(const ColorPickerRequest& request);
+
+// Shows a help topic to the user; with no user it is printed to standard
+// error as "[help] FILE: TOPIC".
+void ShowHelpWindow(const HelpRequest& request);
 
 #pragma GCC visibility pop

@@ -100,29 +100,31 @@ inline std::string Replace(std::string text, const std::string& from, const std:
 
 using test_support::ReadFileText;
 
+// The process-wide state of the advanced definitions as the plug-in starts.
+inline void ResetDefinitionsState() {
+  std::memset(g_definitions_path, 0, sizeof g_definitions_path);
+  std::memset(g_definitions_folder, 0, sizeof g_definitions_folder);
+  std::memset(g_definitions_text, 0, sizeof g_definitions_text);
+  std::memset(g_paper_blocks, 0, sizeof g_paper_blocks);
+  g_definitions_valid = 0;
+  g_paper_config = {};
+  g_slot_number = 0;
+  g_definitions_committed = 0;
+}
+
 class DefinitionsTest : public ::testing::Test {
  protected:
   explicit DefinitionsTest(const std::string& parent = "/tmp") : folder(parent) {}
 
   void SetUp() override {
-    ResetState();
+    ResetDefinitionsState();
     ASSERT_EQ(wcscpy_s(g_definitions_path, kDefinitionsPathSize,
                        winpath::FromUnix(WorkingCopy()).c_str()),
               0);
   }
   void TearDown() override {
     winfiles::FailFileCall(0);
-    ResetState();
-  }
-
-  static void ResetState() {
-    std::memset(g_definitions_path, 0, sizeof g_definitions_path);
-    std::memset(g_definitions_folder, 0, sizeof g_definitions_folder);
-    std::memset(g_definitions_text, 0, sizeof g_definitions_text);
-    std::memset(g_paper_blocks, 0, sizeof g_paper_blocks);
-    g_definitions_valid = 0;
-    g_paper_config = {};
-    g_slot_number = 0;
+    ResetDefinitionsState();
   }
 
   // Where the tests keep the working copy.

@@ -115,7 +115,7 @@ TEST_F(DefinitionsWriterTest, ReadingAWholeFileIntoABoundedText) {
   const std::u16string path = g_definitions_path;
   char text[16];
   std::strcpy(text, "untouched");
-  EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), DefinitionsRead::kNotOpened);
+  EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), DefinitionsRead::kAbsent);
   EXPECT_STREQ(text, "untouched");
 
   const struct {
@@ -125,8 +125,8 @@ TEST_F(DefinitionsWriterTest, ReadingAWholeFileIntoABoundedText) {
   } cases[] = {
       {"", DefinitionsRead::kRead, ""},
       {"fifteen bytes..", DefinitionsRead::kRead, "fifteen bytes.."},
-      {"sixteen bytes...", DefinitionsRead::kDamaged, ""},
-      {std::string(100000, 'x'), DefinitionsRead::kDamaged, ""},
+      {"sixteen bytes...", DefinitionsRead::kTooLong, ""},
+      {std::string(100000, 'x'), DefinitionsRead::kTooLong, ""},
   };
   for (const auto& c : cases) {
     folder.Write("talvo7d.px_", c.content);
@@ -135,11 +135,24 @@ TEST_F(DefinitionsWriterTest, ReadingAWholeFileIntoABoundedText) {
     EXPECT_STREQ(text, c.text) << c.content.size();
   }
 
+  // A file that is there but fails to open, to tell its size or to be read.
   folder.Write("talvo7d.px_", "short");
-  winfiles::FailFileCall(3);  // open, size, read
-  EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), DefinitionsRead::kDamaged);
-  EXPECT_TRUE(winfiles::FileCallFailed());
-  EXPECT_STREQ(text, "");
+  const struct {
+    int failing_call;  // open, size, read
+    DefinitionsRead result;
+    const char* text;
+  } failures[] = {
+      {1, DefinitionsRead::kNotOpened, "untouched"},
+      {2, DefinitionsRead::kUnreadable, ""},
+      {3, DefinitionsRead::kUnreadable, ""},
+  };
+  for (const auto& f : failures) {
+    std::strcpy(text, "untouched");
+    winfiles::FailFileCall(f.failing_call);
+    EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), f.result) << f.failing_call;
+    EXPECT_TRUE(winfiles::FileCallFailed());
+    EXPECT_STREQ(text, f.text) << f.failing_call;
+  }
 }
 
 }  // namespace

@@ -99,6 +99,20 @@ class DeviceTest : public DefinitionTest {
   std::unique_ptr<RASTER_Driver> device;
 };
 
+// A device whose tests start pages: the page raster at hand, and the
+// page-drawn marker cleared after each test.
+class PageTest : public DeviceTest {
+ protected:
+  void TearDown() override {
+    g_page_drawn_device = nullptr;
+    DeviceTest::TearDown();
+  }
+
+  int W() const { return device->m_width; }
+  int H() const { return device->m_height; }
+  const Img::ImageContext& Raster() const { return *device->m_raster.image_context(); }
+};
+
 // A plotter output that takes at most `capacity` bytes a write.
 class ShortOutput : public HT_Plotter_IO {
  public:

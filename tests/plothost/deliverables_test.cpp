@@ -74,8 +74,7 @@ std::string Translation(const std::string& unix_path) {
   return hex;
 }
 
-// The export table (the Custom Properties entry comes with its dialog), and
-// inner symbols that must stay inside.
+// The export table, and inner symbols that must stay inside.
 const char* const kExports[] = {
     "DllMain",
     "ModuleResources",
@@ -85,6 +84,7 @@ const char* const kExports[] = {
     "_ZN22RASTER_DRC_Caps_LoaderC1Ev",
     "_ZN31HT_RASTER_Plotter_Class_FactoryD1Ev",
     "_ZN28HT_RASTER_Plotter_Definition26Custom_Config_UI_AvailableEv",
+    "_ZN28HT_RASTER_Plotter_Definition15CustomConfigureEP6HWND__",
     "_ZNK31HT_RASTER_Plotter_Class_Factory21HD_Create_Caps_LoaderE16HT_Smart_PointerI16HT_Error_"
     "HandlerE",
     "_ZNK31HT_RASTER_Plotter_Class_Factory30HD_Create_Plotter_CapabilitiesEPKDsS1_S1_",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/plothost/plothost_run.h"
+#include "tests/plothost/test_png.h"
 
 namespace {
 
@@ -216,6 +217,19 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
   std::ofstream(kScratch + "bad-call.txt") << "page\ndot 1 2 3\n";
   const std::string out = kScratch + "plot-out.pwg";
   std::filesystem::remove(out);
+  testing_support::TestPng png{40, 30, std::vector<std::uint8_t>(40 * 30 * 4)};
+  for (std::size_t i = 0; i < png.rgba.size(); ++i) png.rgba[i] = static_cast<std::uint8_t>(i * 31);
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "picture.png", png));
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "cut-picture.png", png));
+  std::filesystem::resize_file(kScratch + "cut-picture.png",
+                               std::filesystem::file_size(kScratch + "cut-picture.png") / 2);
+  std::ofstream(kScratch + "images.txt")
+      << "page\nimage shared 10 100 " << kScratch << "picture.png\nimage rectangle 60 100 "
+      << kScratch << "picture.png\n";
+  for (const char* file : {"missing.png", "cut-picture.png", "bad-call.txt"}) {
+    std::ofstream(kScratch + "image-" + file + ".txt")
+        << "page\ndot 1 1\nimage shared 10 100 " << kScratch << file << "\n";
+  }
   const std::string config = " --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg";
   const std::string plot = "plot talvo_kq7d_en15_32_12" + config + " --script " + kScratch;
   const struct {
@@ -235,6 +249,12 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
        "bad-call.txt:2: dot takes X Y, or X Y R G B"},
       {installed, "show " + out, 0, "page 2: 2892 x 4125"},
       {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
+      {installed, plot + "images.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
+      {installed, plot + "image-missing.png.txt", 1,
+       ":3: " + kScratch + "missing.png: cannot be read"},
+      {installed, plot + "image-cut-picture.png.txt", 1,
+       "cut-picture.png: truncated or damaged PNG file"},
+      {installed, plot + "image-bad-call.txt.txt", 1, "bad-call.txt: not a PNG file"},
       {without_module, plot + "two-pages.txt -o " + out, 1,
        "[Serious CAD error] Q_VLTA18.DLL has not been installed.\n"},
       {without_module, plot + "two-pages.txt -o " + out, 1,

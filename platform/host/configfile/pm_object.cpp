@@ -430,15 +430,15 @@ bool TargetPath(std::u16string_view windows_path, std::string& unix_path) {
   return !unix_path.empty();
 }
 
-// Writes beside the target and renames over it, so a failed save leaves the
-// previous file whole.
+// Writes beside the target, puts it on the disk and renames it over the
+// target, so a failed save leaves the previous file whole.
 bool ReplaceFile(const std::string& unix_path, std::string_view bytes) {
   const std::string temporary = unix_path + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   struct stat info;
   if (::stat(unix_path.c_str(), &info) == 0) ::fchmod(fd, info.st_mode & 07777);
-  bool written = WriteAll(fd, bytes);
+  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   written = ::close(fd) == 0 && written;
   if (written && ::rename(temporary.c_str(), unix_path.c_str()) == 0) return true;
   ::unlink(temporary.c_str());
@@ -566,10 +566,12 @@ void PM_Object::save(const WCHAR* path) const {
   } catch (const Fault& fault) {
     Refuse(kSave, given, fault.line, fault.what);
   }
+  if (!PM_Replace_File(path, bytes)) Refuse(kSave, given, 0, u"cannot be written");
+}
+
+bool PM_Replace_File(const WCHAR* path, std::string_view bytes) {
   std::string unix_path;
-  if (!TargetPath(given, unix_path) || !ReplaceFile(unix_path, bytes)) {
-    Refuse(kSave, given, 0, u"cannot be written");
-  }
+  return TargetPath(path != nullptr ? path : u"", unix_path) && ReplaceFile(unix_path, bytes);
 }
 
 PM_Iterator* PM_Object::newIterator(const WCHAR* key, int flags) const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/graphics/ht_object.h"
@@ -107,6 +108,11 @@ class PM_Object : public HT_Object {
   std::u16string separator_ = u"\\";
   int file_type_ = 0;
 };
+
+// Replaces the file at `path` (found like an existing file) with `bytes`:
+// they are written beside it, put on the disk and renamed over it, so a
+// failure leaves the previous file whole. False when it cannot be written.
+bool PM_Replace_File(const WCHAR* path, std::string_view bytes);
 
 // The compound-text rule: a compound text holds two parts separated by one
 // '|' ("TALVO KQ7D|KQ7D 24"). Splits it into its two parts; false, leaving

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/windows/win_user.h"
+
 namespace {
 std::u16string& Language() {
   static auto* language = new std::u16string(u"en");
@@ -15,4 +17,10 @@ const WCHAR* GetLanguage() {
 
 void SetLanguage(const WCHAR* folder_name) {
   Language() = folder_name != nullptr ? folder_name : u"";
+}
+
+BOOL _DoHtmlHelp(const WCHAR* help_file, const WCHAR* topic, UINT command) {
+  if (command != HH_DISPLAY_TOPIC || help_file == nullptr || help_file[0] == 0) return FALSE;
+  ShowHelpWindow({help_file, topic != nullptr ? topic : u""});
+  return TRUE;
 }

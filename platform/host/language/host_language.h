@@ -1,5 +1,6 @@
-// The host's user-interface language: the name of the language folder that
-// holds the language-dependent files of plug-ins. The host program sets it.
+// The host's user-interface language (the name of the language folder that
+// holds the language-dependent files of plug-ins; the host program sets it)
+// and its HTML help.
 #pragma once
 
 #include "platform/windows/win_types.h"
@@ -8,5 +9,12 @@
 
 const WCHAR* GetLanguage();
 void SetLanguage(const WCHAR* folder_name);
+
+inline constexpr UINT HH_DISPLAY_TOPIC = 0;
+
+// Shows a topic of an HTML help file in the help window (command
+// HH_DISPLAY_TOPIC). FALSE, showing nothing, for another command or without
+// a help file.
+BOOL _DoHtmlHelp(const WCHAR* help_file, const WCHAR* topic, UINT command);
 
 #pragma GCC visibility pop

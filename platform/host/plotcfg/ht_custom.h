@@ -61,6 +61,11 @@ class HT_Boolean_Custom_Data : public HT_Custom_Data {
   int value_;
 };
 
+// The host's standard data objects, which a plug-in makes (with
+// HT_Object::operator new) to hand a value to an item.
+using HT_Std_Long_Custom_Data = HT_Long_Custom_Data;
+using HT_Std_Boolean_Custom_Data = HT_Boolean_Custom_Data;
+
 class HT_String_Custom_Data : public HT_Custom_Data {
  public:
   explicit HT_String_Custom_Data(const HT_String& value = {}) : value_(value) {}

@@ -1,0 +1,198 @@
+// `plothost configure`: the Custom Properties dialog run from the shell, and
+// the saved configuration it changes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/plothost/plothost_run.h"
+
+namespace {
+
+using plothost_testing::CommandRun;
+using plothost_testing::Plothost;
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A scratch folder with a copy of the roll-paper example and the working copy
+// of the advanced definitions (the temporary folder of the English
+// deliverable of interface 12).
+class ConfigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::path(TALVO_BUILD_DIR "/tests") / (std::string("configure-") + test->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(TALVO_SOURCE_DIR "/examples/roll-paper.cfg", Config());
+    original = ReadText(Config());
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path Config() const { return folder / "roll-paper.cfg"; }
+
+  // `plothost ARGUMENTS` with the scratch folder as the temporary folder.
+  CommandRun Run(const std::string& arguments) const {
+    return Plothost(arguments, "TMPDIR=" + folder.string() + " " +
+                                   std::string(TALVO_BUILD_DIR "/bin/plothost"));
+  }
+  CommandRun Configure(const std::string& actions) const {
+    return Run("configure talvo_kq7d_en15_32_12 --config " + Config().string() + " " + actions);
+  }
+
+  fs::path folder;
+  std::string original;
+};
+
+TEST_F(ConfigureTest, OkSavesTheChangedItemsAndNothingElse) {
+  const CommandRun run = Configure(
+      "--do \"select 1012 2.2\" --do \"click 1032\" --do \"paste 1036 -15\" "
+      "--do enter --do show --do \"click OK\"");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  for (const char* expected :
+       {"dialog \"TALVO Custom Properties\" opens\n", "dialog \"Paper Config\" ended\n",
+        "  1012 combo box \"2.2\" [1.5 | 1.8 | 2.2]\n",
+        "  1031 static \"Quality Selection: Fast\"\n", "saved ", ": 4 item(s) changed\n",
+        "  GammaMode_360 = long 2\n", "  InkDensity_360 = long -15\n", "  GammaMode_720 = long 1\n",
+        "  BothSideProcess_720 = long 1\n"}) {
+    EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+  }
+  // Only the lines of the changed items differ; comments and layout stay.
+  std::string expected = original;
+  for (const auto& [from, to] :
+       {std::pair{"GammaMode_360 = long 0", "GammaMode_360 = long 2"},
+        std::pair{"InkDensity_360 = long 0", "InkDensity_360 = long -15"},
+        std::pair{"GammaMode_720 = long 0", "GammaMode_720 = long 1"},
+        std::pair{"BothSideProcess_720 = long 0", "BothSideProcess_720 = long 1"}}) {
+    expected.replace(expected.find(from), std::string(from).size(), to);
+  }
+  EXPECT_EQ(ReadText(Config()), expected);
+  EXPECT_TRUE(fs::exists(folder / "talvo7d.px_"));
+
+  // The records of the next plot carry what was saved, at 360 dpi and at
+  // 720 dpi: gamma rows 2 and 1 (220 and 180), ink density -15 % and 0,
+  // both-side printing off and on.
+  std::ofstream(folder / "page.txt") << "page\ndot 1 1\n";
+  std::string at_720 = ReadText(Config());
+  const std::size_t resolution = at_720.find("360 dpi, 256 Colors");
+  at_720.replace(resolution, 3, "720");
+  std::ofstream(folder / "at-720.cfg") << at_720;
+  const struct {
+    fs::path config;
+    std::vector<std::string> expected;
+  } plots[] = {
+      {Config(),
+       {"page.gamma = 220\n", "printer_control.ink_density = 870\n",
+        "job.print_flags = 0x00000003\n"}},
+      {folder / "at-720.cfg",
+       {"page.gamma = 180\n", "printer_control.ink_density = 1024\n",
+        "job.print_flags = 0x00000007\n"}},
+  };
+  for (const auto& plot : plots) {
+    SCOPED_TRACE(plot.config.string());
+    const CommandRun plotted =
+        Run("plot talvo_kq7d_en15_32_12 --config " + plot.config.string() + " --script " +
+            (folder / "page.txt").string() + " -o " + (folder / "page.pwg").string() +
+            " --records " + (folder / "records.txt").string());
+    ASSERT_EQ(plotted.exit_code, 0) << plotted.output;
+    const std::string records = ReadText(folder / "records.txt");
+    for (const std::string& expected : plot.expected) {
+      EXPECT_NE(records.find(expected), std::string::npos) << expected << "\n" << records;
+    }
+  }
+}
+
+TEST_F(ConfigureTest, ACommentedConfigurationWithCrLfLinesKeepsThem) {
+  std::string text = original;
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) {
+    text.replace(at, 1, "\r\n");
+  }
+  const std::string indented = "    GammaMode_360";
+  text.replace(text.find(indented), indented.size(), "\t\"GammaMode_360\"");
+  std::ofstream(Config(), std::ios::binary) << text;
+  const CommandRun run = Configure("--do \"select 1012 1.8\" --do \"click OK\"");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  std::string expected = text;
+  expected.replace(expected.find("\"GammaMode_360\" = long 0"), 24, "\"GammaMode_360\" = long 1");
+  const std::size_t at_720 = expected.find("GammaMode_720 = long 0");
+  expected.replace(at_720, 22, "GammaMode_720 = long 1");
+  const std::size_t both_720 = expected.find("BothSideProcess_720 = long 0");
+  expected.replace(both_720, 28, "BothSideProcess_720 = long 1");
+  EXPECT_EQ(ReadText(Config()), expected);
+}
+
+TEST_F(ConfigureTest, WithoutOkTheConfigurationStaysAsItWas) {
+  fs::path installed_copy = folder / "talvo7d.px_";
+  std::ofstream(installed_copy) << "not the definitions";
+  const struct {
+    const char* actions;
+    int exit_code;
+    const char* expected;
+  } cases[] = {
+      {"--do \"select 1012 2.2\" --do \"click Cancel\"", 0, "unchanged\n"},
+      {"--do \"select 1012 2.2\" --do escape", 0, "unchanged\n"},
+      {"--do \"select 1012 2.2\"", 0, "dialog \"TALVO Custom Properties\" left open\n"},
+      {"--do \"click Nothing\" --do \"click OK\"", 1,
+       "not saved: the actions stopped: cannot do \"click Nothing\""},
+      {"--do \"click OK\" --do \"click OK\"", 1,
+       "not saved: 1 action(s) left when the dialog ended"},
+      {"--do \"answer OK\"", 1, "nothing is open for \"answer OK\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.actions);
+    const CommandRun run = Configure(c.actions);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(Config()), original);
+  }
+  // The first opening found the working copy damaged and said so once.
+  const CommandRun first = Configure("--do escape");
+  EXPECT_EQ(first.output.find("message box [Custom Properties Error]"), std::string::npos);
+}
+
+TEST_F(ConfigureTest, ADamagedWorkingCopyIsReportedInTheTranscript) {
+  std::ofstream(folder / "talvo7d.px_") << "<talvo></talvo>";
+  const CommandRun run = Configure("--do \"click Help\" --do \"click OK\"");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("message box [Custom Properties Error] The contents of the definition "
+                            "file are incorrect.\nDefaults will be used.\n"
+                            "dialog \"TALVO Custom Properties\" opens\n"
+                            "click Help\n"
+                            "help \"drv_talvo_kq7d_en.chm\" topic \"html/menu02\"\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find(": 2 item(s) changed\n"), std::string::npos) << run.output;
+}
+
+TEST_F(ConfigureTest, MisusedOptionsAreUsageErrors) {
+  const struct {
+    std::string arguments;
+    const char* expected;
+  } cases[] = {
+      {"configure talvo_kq7d_en15_32_12", "configure needs --config"},
+      {"configure talvo_kq7d_en15_32_12 --config x.cfg --do", "--do needs an action"},
+      {"configure talvo_kq7d_en15_32_12 --config x.cfg --do jump", "unknown action \"jump\""},
+      {"configure talvo_kq7d_en15_32_12 --config x.cfg --do \"drag 1034 far\"",
+       "not a number: \"far\""},
+      {"describe talvo_kq7d_en15_32_12 --do enter", "--do goes with configure"},
+      {"show out.prn --do enter", "show takes only --png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Run(c.arguments);
+    EXPECT_EQ(run.exit_code, 2) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+}
+
+}  // namespace
