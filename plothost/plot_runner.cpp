@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace plothost {
 namespace {
@@ -200,9 +201,12 @@ void PlotRunner::Image(const ScriptCall& call) {
   if (route != "shared" && route != "rectangle") Fail(call, "image takes shared or rectangle");
   const HT_DCI_Point corner{static_cast<int>(Integer(call, 1, INT_MIN, INT_MAX)),
                             static_cast<int>(Integer(call, 2, INT_MIN, INT_MAX)), 0};
+  // A relative file name is read from the script's folder.
+  std::filesystem::path file(call.arguments[3]);
+  if (file.is_relative()) file = std::filesystem::path(script_name_).parent_path() / file;
   std::unique_ptr<PngImageSource> png;
   try {
-    png = std::make_unique<PngImageSource>(call.arguments[3]);
+    png = std::make_unique<PngImageSource>(file.string());
   } catch (const PngError& error) {
     Fail(call, error.what());
   }

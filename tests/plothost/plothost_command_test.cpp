@@ -226,6 +226,8 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
   std::ofstream(kScratch + "images.txt")
       << "page\nimage shared 10 100 " << kScratch << "picture.png\nimage rectangle 60 100 "
       << kScratch << "picture.png\n";
+  // A relative name is read from the script's folder.
+  std::ofstream(kScratch + "relative-image.txt") << "page\nimage rectangle 5 50 picture.png\n";
   for (const char* file : {"missing.png", "cut-picture.png", "bad-call.txt"}) {
     std::ofstream(kScratch + "image-" + file + ".txt")
         << "page\ndot 1 1\nimage shared 10 100 " << kScratch << file << "\n";
@@ -250,6 +252,8 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
       {installed, "show " + out, 0, "page 2: 2892 x 4125"},
       {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
       {installed, plot + "images.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
+      {installed, plot + "relative-image.txt -o " + kScratch + "images.pwg", 0,
+       "page 1 plotted\n"},
       {installed, plot + "image-missing.png.txt", 1,
        ":3: " + kScratch + "missing.png: cannot be read"},
       {installed, plot + "image-cut-picture.png.txt", 1,
