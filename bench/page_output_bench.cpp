@@ -2,7 +2,7 @@
 // 11738 pixels wide) in each colour system: the band conversion of every
 // row alone, and the conversion with the printer-output module writing its
 // PWG Raster stream (to a sink), against two yardsticks: a memcpy of the
-// band bytes and an 8-bit to 32-bit table expansion of the same rows.
+// band bytes and an 8-bit to 32-bit table expansion of the 8-bit rows.
 //
 // The raster holds a photograph-like pattern (every pixel differs from its
 // neighbours), the printer stream's hardest case.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/memcpy_baseline.h"
 #include "driver/band_conversion.h"
 #include "driver/printer_output_records.h"
 #include "driver/raster_buffer.h"
@@ -222,20 +223,9 @@ void BM_ConversionAndStream(benchmark::State& state) {
                                                    static_cast<double>(state.iterations()));
 }
 
-// Yardstick: one memcpy a row of the band bytes, from a 32-bit raster.
+// Yardstick: one memcpy of the band bytes of a page.
 void BM_MemcpyBandBytes(benchmark::State& state) {
-  const auto raster = MakeRaster(kRgb32);
-  std::vector<std::uint8_t> buffer(std::size_t{kBandWidth} * 8 + 8);
-  for (auto _ : state) {
-    for (int row = 0; row < kPrintableHeight; ++row) {
-      std::memcpy(buffer.data() + (row % 2) * std::size_t{kBandWidth} * 4, raster->row(row).data(),
-                  std::size_t{kBandWidth} * 4);
-    }
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  raster->release_image();
-  Img::Image::releaseSpareMemory();
-  state.SetBytesProcessed(state.iterations() * kBandBytes);
+  MemcpyBaseline(state, static_cast<std::size_t>(kBandBytes));
 }
 
 // Yardstick: each 8-bit pixel through a table of 256 32-bit entries.

@@ -50,23 +50,20 @@ BEGIN {
   print "showpage" > ps
 }'
 
-pages=(triangles)
-# The full-page image, when the plot script can place one.
-if [ -x "$build/bench/bench_image" ] && grep -q '^| `image' "$root/docs/plot-script.md"; then
-  "$build/bench/bench_image" "$width" "$height" "$work/image.png" "$work/image.rgb"
-  printf 'page\nimage 0 0 %s\n' "$work/image.png" > "$work/image.txt"
-  cat > "$work/image.ps" <<EOF
+# A full-page picture: a PNG file for the plot, and raw RGB rows that the
+# PostScript reads for Ghostscript.
+"$build/bench/bench_image" "$width" "$height" "$work/image.png" "$work/image.rgb"
+printf 'page\nimage shared 0 %s %s\n' "$height" "$work/image.png" > "$work/image.txt"
+cat > "$work/image.ps" <<EOF
 %!PS
 0.1 0.1 scale
 $width $height scale
 $width $height 8 [$width 0 0 -$height 0 $height] ($work/image.rgb) (r) file false 3 colorimage
 showpage
 EOF
-  pages+=(image)
-fi
 
 printf '%-10s %10s %10s %8s %12s %12s %10s\n' page "plot (s)" "gs (s)" ratio "plot peak" "gs peak" raster
-for page in "${pages[@]}"; do
+for page in triangles image; do
   read -r plot_s plot_kb < <(measure "$plothost" plot talvo_kq7d_en15_32_12 --config "$work/a2.cfg" \
     --script "$work/$page.txt" -o "$work/$page.pwg")
   gs_s=- gs_kb=- ratio=-
