@@ -1,5 +1,6 @@
 // The host program as a person uses it from the shell.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -47,12 +48,31 @@ TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
       {"load", 2, "no plug-in given"},
       {"print talvo_kq7d_en15_32_12.hpi", 2, "unknown command print"},
       {"load talvo_kq7d_en15_32_12.hpi --config x.cfg", 2, "--config goes with describe"},
+      {"load talvo_kq7d_en15_32_12.hpi --language ../../../tmp/x", 2,
+       "--language names a folder in drv/, not a path"},
+      {"describe talvo_kq7d_en15_32_12.hpi --config ''", 2, "--config needs a file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const CommandRun run = Plothost(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+}
+
+TEST(PlothostCommand, PrintsTheUsageAskedForOnStandardOutput) {
+  const Case cases[] = {
+      {"--help", 0, "usage: plothost load PLUGIN [--language NAME]\n       plothost describe"},
+      {"-h", 0, "  --help, -h "},
+      {"describe --help", 0, "usage: plothost describe PLUGIN [--language NAME] [--config FILE]\n"},
+      {"load talvo_kq7d_en15_32_12.hpi -h", 0, "usage: plothost load PLUGIN [--language NAME]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Plothost(c.arguments, TALVO_BUILD_DIR "/bin/plothost", " 2>/dev/null");
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("loaded"), std::string::npos) << run.output;
   }
 }
 
@@ -175,6 +195,49 @@ TEST(PlothostCommand, PrintsTheRendererSettingsOfEveryExampleAtBothResolutions) 
                                 "  bitonal format      1\n"),
             std::string::npos)
       << one_bit.output;
+}
+
+TEST(PlothostCommand, RefusesSpecialFilesAndNulInsteadOfWaitingOrCuttingShort) {
+  const std::string fifo = kScratch + "fifo.cfg";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  using namespace std::string_literals;
+  std::ofstream(kScratch + "nul.cfg")
+      << "plot_configuration {\n  resolution = 360 dpi, 256 Colors\0junk\n}\n"s;
+  const Case cases[] = {
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/fifo.cfg", 1,
+       "fifo.cfg: not a regular file"},
+      {"describe talvo_kq7d_en15_32_12 --config /dev/zero", 1, "zero: not a regular file"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/nul.cfg", 1,
+       "nul.cfg:2: NUL character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Plothost(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+  std::filesystem::remove(fifo);
+}
+
+TEST(PlothostCommand, SaysSoWhenThePluginPathIsTooLongForThePlugin) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(kScratch) / "long-path";
+  fs::path drv = root;
+  for (int i = 0; i < 5; ++i) drv /= std::string(50, char('a' + i));
+  drv /= "drv";
+  fs::remove_all(root);
+  fs::create_directories(drv / "en");
+  const fs::path built = TALVO_BUILD_DIR "/bin/drv";
+  fs::copy_file(built / "talvo_kq7d_en15_32_12.hpi", drv / "talvo_kq7d_en15_32_12.hpi");
+  fs::copy_file(built / "en/talvo_kq7d_en15_32_12Res.dll", drv / "en/talvo_kq7d_en15_32_12Res.dll");
+  const CommandRun run = Plothost("load " + (drv / "talvo_kq7d_en15_32_12.hpi").string());
+  fs::remove_all(root);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.output.find("a plug-in starts only from a path of at most 259 characters"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("DLL not found"), std::string::npos) << run.output;
 }
 
 // A host installation in the scratch folder with the English deliverable of

@@ -70,8 +70,7 @@ void RowSpans(const HT_DCI_Point* points, int count, long long y, std::vector<Sp
 // system, with one row of the rendition's colour as long as the longest span.
 class SpanFiller {
  public:
-  SpanFiller(HT_Renderer_Data* renderer, const HT_Rendition* rendition)
-      : renderer_(renderer), rendition_(rendition) {
+  SpanFiller(HT_Renderer_Data* renderer, const HT_Rendition* rendition) : rendition_(rendition) {
     const HT_Renderer_Options& options = renderer->configured_renderer_options();
     width_ = options.window_size().x;
     height_ = options.window_size().y;
@@ -174,7 +173,6 @@ class SpanFiller {
     }
   }
 
-  HT_Renderer_Data* renderer_;
   const HT_Rendition* rendition_;
   int width_ = -1;
   int height_ = -1;
