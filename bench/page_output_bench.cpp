@@ -16,12 +16,11 @@
 
 #include "bench/memcpy_baseline.h"
 #include "driver/band_conversion.h"
-#include "driver/printer_output_records.h"
+#include "driver/printer_output_module.h"
 #include "driver/raster_buffer.h"
 #include "driver/raster_process_state.h"
 #include "platform/windows/path_mapping.h"
-#include "platform/windows/utf.h"
-#include "platform/windows/win_modules.h"
+#include "tests/modules/module_records_fixture.h"
 
 namespace {
 
@@ -110,47 +109,11 @@ void BM_BandConversion(benchmark::State& state) {
 // page at 720 dpi, writing to a sink that counts the bytes.
 class Module {
  public:
-  explicit Module(bool grey) {
-    const std::string folder = TALVO_BUILD_DIR "/bin/drv";
-    module_ = LoadLibraryW(winpath::FromUnix(folder + "/Q_VLTA18.DLL").c_str());
-    if (module_ == nullptr) return;
-    init_job_ = reinterpret_cast<InitJob_Entry>(GetProcAddress(module_, "InitJob"));
-    init_page_ = reinterpret_cast<InitPage_Entry>(GetProcAddress(module_, "InitPage"));
-    band_out_ = reinterpret_cast<BandOut_Entry>(GetProcAddress(module_, "BandOut"));
-    terminate_page_ =
-        reinterpret_cast<TerminatePage_Entry>(GetProcAddress(module_, "TerminatePage"));
-    destroy_job_ = reinterpret_cast<DestroyJob_Entry>(GetProcAddress(module_, "DestroyJob"));
-    const std::string windows = Utf8FromUtf16(winpath::FromUnix(folder)) + "\\";
-    paths_[0] = windows + kFirstCompanionName;
-    paths_[1] = windows + kSecondCompanionName;
-    paths_[2] = windows + kColorModuleFourColorName;
-    list_[0] = paths_[2].c_str();
-    modules_ = {paths_[0].c_str(), paths_[1].c_str(), list_, 1, Sink, 0};
-    control_.version = kPrinterControlRecordVersion;
-    control_.fixed_04 = 959;
-    control_.ink_density = 1024;
-    cartridge_.version = kCartridgeRecordVersion;
-    cartridge_.ink_codes = ink_codes_;
-    cartridge_.fixed_08 = 1;
-    job_.version = kJobRecordVersion;
-    job_.fixed_04 = 7;
-    job_.color = grey ? 0 : 1;
-    job_.resolution_x = job_.resolution_y = 720;
-    job_.print_resolution_x = job_.print_resolution_y = 720;
-    job_.paper_width = 5953 * 2;
-    job_.paper_height = 8419 * 2;
-    job_.printable_width = job_.image_width = kBandWidth;
-    job_.printable_height = job_.image_height = kPrintableHeight;
-    job_.top_offset = 84;
-    job_.media_kind = kMediaKindRoll;
-    job_.geometry_flags = kGeometryRoll;
-    job_.fixed_5c = 0xFFFF;
-    job_.ink_set = grey ? 0 : 1;
-    job_.printer_control = &control_;
-    job_.cartridge = &cartridge_;
-    page_.version = kPageRecordVersion;
-    page_.quality = kPageQualityNormal;
-    page_.gamma = 180;
+  explicit Module(bool grey) : records_(kBandWidth, kPrintableHeight, 720, grey) {
+    module_ =
+        LoadLibraryW(winpath::FromUnix(module_testing::DriverFolder() + "/Q_VLTA18.DLL").c_str());
+    if (module_ != nullptr) entries_ = FindPrinterOutputEntries(module_);
+    records_.modules.output = Sink;
   }
   ~Module() {
     if (module_ != nullptr) FreeLibrary(module_);
@@ -159,19 +122,20 @@ class Module {
   Module& operator=(const Module&) = delete;
 
   bool start() {
-    return init_job_ != nullptr && init_job_(&handle_, &job_, &modules_) == 0 &&
-           init_page_(handle_, &page_) == 0;
+    return entries_.complete() &&
+           entries_.init_job(&handle_, &records_.job, &records_.modules) == 0 &&
+           entries_.init_page(handle_, &records_.page) == 0;
   }
   bool band(const std::uint8_t* pixels, int top) {
     const Band_Size_Record size{0, 0, kBandWidth, 2};
     const Band_Data_Record data{kBandWidth * 4, pixels};
     const Band_Rect_Record rect{0, top, kBandWidth, top + 2};
     const Band_Reserved_Record reserved{};
-    return band_out_(handle_, &size, &data, 0, &rect, &reserved) == 0;
+    return entries_.band_out(handle_, &size, &data, 0, &rect, &reserved) == 0;
   }
   void finish() {
-    terminate_page_(handle_);
-    destroy_job_(handle_);
+    entries_.terminate_page(handle_);
+    entries_.destroy_job(handle_);
   }
 
   static inline std::int64_t streamed = 0;
@@ -182,20 +146,9 @@ class Module {
     return 1;
   }
 
+  module_testing::Records records_;
   HMODULE module_ = nullptr;
-  InitJob_Entry init_job_ = nullptr;
-  InitPage_Entry init_page_ = nullptr;
-  BandOut_Entry band_out_ = nullptr;
-  TerminatePage_Entry terminate_page_ = nullptr;
-  DestroyJob_Entry destroy_job_ = nullptr;
-  std::string paths_[3];
-  const char* list_[2] = {};
-  unsigned char ink_codes_[2] = {kInkCodeStandard, 0};
-  Printer_Control_Record control_{};
-  Cartridge_Record cartridge_{};
-  Job_Record job_{};
-  Module_Record modules_{};
-  Page_Record page_{};
+  Printer_Output_Entries entries_;
   Module_Job_Handle handle_ = 0;
 };
 
