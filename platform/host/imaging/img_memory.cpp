@@ -1,9 +1,6 @@
 #include "platform/host/imaging/img_memory.h"
 
-#include <sys/mman.h>
-
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -23,20 +20,6 @@ struct Spare {
 Spare& spare() {
   static Spare* kept = new Spare();  // lives to the end of the process
   return *kept;
-}
-
-// A page raster is written row after row and column range after column
-// range, one row apart: with the system's small pages nearly every row is
-// another page, and looking pages up costs more than writing the pixels.
-// Large pages cover hundreds of rows each. Only a hint: without them the
-// memory works the same.
-void AskForLargePages(std::uint8_t* memory, std::size_t bytes) {
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-  if (memory == nullptr || bytes < 8 * kLargePage) return;
-  const auto first =
-      (reinterpret_cast<std::uintptr_t>(memory) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) & ~(kLargePage - 1);
-  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -74,9 +57,7 @@ std::uint8_t* TakePixels(std::size_t bytes) noexcept {
   ReleaseSparePixels();
   // Fresh memory from calloc is zero without being written, page by page as
   // it is first touched.
-  auto* pixels = static_cast<std::uint8_t*>(std::calloc(bytes, 1));
-  AskForLargePages(pixels, bytes);
-  return pixels;
+  return static_cast<std::uint8_t*>(std::calloc(bytes, 1));
 }
 
 void GivePixels(std::uint8_t* pixels, std::size_t bytes) noexcept {
