@@ -26,6 +26,11 @@ inline constexpr DWORD TRUNCATE_EXISTING = 5;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
+inline constexpr DWORD FILE_BEGIN = 0;
+inline constexpr DWORD FILE_CURRENT = 1;
+inline constexpr DWORD FILE_END = 2;
+inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
+
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
@@ -49,6 +54,11 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, DWORD* bytes_written,
                LPOVERLAPPED overlapped);
 // The low 32 bits of the size; the high ones in `size_high` when given.
 DWORD GetFileSize(HANDLE file, DWORD* size_high);
+// Moves the file position by the 64-bit distance whose high half is in
+// `distance_high` (when given) from the start, the position or the end.
+// Answers the low 32 bits of the new position, its high ones in
+// `distance_high`; INVALID_SET_FILE_POINTER with a last error on failure.
+DWORD SetFilePointer(HANDLE file, LONG distance_low, LONG* distance_high, DWORD move_method);
 // Puts what was written on the disk; needs write access.
 BOOL FlushFileBuffers(HANDLE file);
 BOOL CloseHandle(HANDLE object);

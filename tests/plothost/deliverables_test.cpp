@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/windows/win_resources.h"
 #include "plothost/plugin_library.h"
 #include "resources/dialog_ids.h"
+#include "resources/progress_window.h"
 
 namespace {
 
@@ -123,8 +125,11 @@ std::vector<UINT> ResourceModuleStrings() {
   return ids;
 }
 
-// The templates of the plug-in's own resources.
+// The templates of the plug-in's own resources and of the language resource
+// module.
 const UINT kPluginTemplates[] = {kCustomPropertiesDialog, kPaperConfigDialog};
+const UINT kResourceModuleTemplates[] = {kProgressToDeviceDialog, kProgressToFileDialog,
+                                         kProgressNothingDrawnDialog};
 
 // What a template looks like apart from its texts, which texts it has, and
 // its caption.
@@ -158,11 +163,45 @@ std::string DrvPath(const Deliverable& deliverable, const std::string& file) {
          (language_folder ? deliverable.language + std::string("/") : std::string()) + file;
 }
 
+// The language resource module of a loaded deliverable.
+HMODULE ResourceModuleOf(const Deliverable& deliverable) {
+  return GetModuleHandleW(
+      winpath::FromUnix(DrvPath(deliverable, deliverable.name + std::string("Res.dll"))).c_str());
+}
+
+// The templates `ids` of a module, as laid out; an empty layout for one the
+// module lacks.
+std::vector<Layout> Layouts(HMODULE module, std::span<const UINT> ids) {
+  std::vector<Layout> layouts;
+  for (const UINT id : ids) {
+    const DialogTemplate* dialog = FindDialogTemplate(module, id);
+    layouts.push_back(dialog != nullptr ? LayoutOf(*dialog) : Layout{});
+  }
+  return layouts;
+}
+
+void ExpectLaidOutAsInEnglish(const std::vector<Layout>& layouts,
+                              const std::vector<Layout>& english, std::span<const UINT> ids,
+                              bool translated) {
+  ASSERT_EQ(layouts.size(), english.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "template " << ids[i]);
+    EXPECT_FALSE(layouts[i].shape.empty()) << "missing";
+    EXPECT_EQ(layouts[i].shape, english[i].shape);
+    EXPECT_EQ(layouts[i].has_text, english[i].has_text);
+    EXPECT_FALSE(layouts[i].caption.empty());
+    if (translated) {
+      EXPECT_NE(layouts[i].caption, english[i].caption) << "an English caption";
+    }
+  }
+}
+
 // Every build carries every text and template, the templates laid out as in
 // the English build of its interface, each text of them in its language.
 TEST(Deliverables, EveryBuildCarriesEveryTextAndTemplate) {
   const std::string drv = TALVO_BUILD_DIR "/bin/drv/";
-  std::vector<Layout> english;
+  std::vector<Layout> english_plugin;
+  std::vector<Layout> english_module;
   for (const Deliverable& deliverable : kDeliverables) {
     if (std::string(deliverable.variant) != PLOTHOST_VARIANT ||
         std::string(deliverable.language) != "en") {
@@ -172,14 +211,11 @@ TEST(Deliverables, EveryBuildCarriesEveryTextAndTemplate) {
     const plothost::PluginLibrary plugin =
         plothost::PluginLibrary::Load(drv + deliverable.name + ".hpi", u"en", error);
     ASSERT_TRUE(plugin.loaded()) << error;
-    for (const UINT id : kPluginTemplates) {
-      const DialogTemplate* dialog = FindDialogTemplate(plugin.module(), id);
-      ASSERT_NE(dialog, nullptr) << id;
-      english.push_back(LayoutOf(*dialog));
-    }
+    english_plugin = Layouts(plugin.module(), kPluginTemplates);
+    english_module = Layouts(ResourceModuleOf(deliverable), kResourceModuleTemplates);
     break;
   }
-  ASSERT_EQ(english.size(), std::size(kPluginTemplates));
+  ASSERT_FALSE(english_plugin.empty());
 
   for (const Deliverable& deliverable : kDeliverables) {
     if (std::string(deliverable.variant) != PLOTHOST_VARIANT) continue;
@@ -188,8 +224,7 @@ TEST(Deliverables, EveryBuildCarriesEveryTextAndTemplate) {
     const plothost::PluginLibrary plugin = plothost::PluginLibrary::Load(
         drv + deliverable.name + ".hpi", Utf16FromUtf8(deliverable.language), error);
     ASSERT_TRUE(plugin.loaded()) << error;
-    const HMODULE resources = GetModuleHandleW(
-        winpath::FromUnix(DrvPath(deliverable, deliverable.name + std::string("Res.dll"))).c_str());
+    const HMODULE resources = ResourceModuleOf(deliverable);
     ASSERT_NE(resources, nullptr);
     WCHAR text[4096];
     for (const UINT id : PluginStrings()) {
@@ -198,18 +233,11 @@ TEST(Deliverables, EveryBuildCarriesEveryTextAndTemplate) {
     for (const UINT id : ResourceModuleStrings()) {
       EXPECT_GT(LoadStringW(resources, id, text, 4096), 0) << "resource module text " << id;
     }
-    for (std::size_t i = 0; i < std::size(kPluginTemplates); ++i) {
-      SCOPED_TRACE(testing::Message() << "template " << kPluginTemplates[i]);
-      const DialogTemplate* dialog = FindDialogTemplate(plugin.module(), kPluginTemplates[i]);
-      ASSERT_NE(dialog, nullptr);
-      const Layout layout = LayoutOf(*dialog);
-      EXPECT_EQ(layout.shape, english[i].shape);
-      EXPECT_EQ(layout.has_text, english[i].has_text);
-      EXPECT_FALSE(layout.caption.empty());
-      if (std::string(deliverable.language) != "en") {
-        EXPECT_NE(layout.caption, english[i].caption) << "an English caption";
-      }
-    }
+    const bool translated = std::string(deliverable.language) != "en";
+    ExpectLaidOutAsInEnglish(Layouts(plugin.module(), kPluginTemplates), english_plugin,
+                             kPluginTemplates, translated);
+    ExpectLaidOutAsInEnglish(Layouts(resources, kResourceModuleTemplates), english_module,
+                             kResourceModuleTemplates, translated);
   }
 }
 

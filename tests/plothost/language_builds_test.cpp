@@ -65,9 +65,18 @@ TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
     const std::string plothost = "TMPDIR=" + root.string() + " " + (root / "bin/plothost").string();
     const std::string config = LocalizedExample("roll-paper.cfg", name);
 
-    const CommandRun plot = Plothost(
-        std::string("plot ") + name + " --config " + config + " --script " + script, plothost);
+    // The page goes to the printer-output module on the example's A4 roll
+    // paper: the row of its size, found by the build's own media name.
+    const fs::path records = root / "records.txt";
+    const CommandRun plot =
+        Plothost(std::string("plot ") + name + " --config " + config + " --script " + script,
+                 "Q_VLTA18_RECORDS=" + records.string() + " " + plothost);
     EXPECT_EQ(plot.exit_code, 0) << plot.output;
+    const std::string received = ReadText(records);
+    for (const char* expected :
+         {"job.size_code = 9\n", "job.paper_width = 2976\n", "job.paper_height = 4209\n"}) {
+      EXPECT_NE(received.find(expected), std::string::npos) << expected << "\n" << received;
+    }
 
     // The third paper of the matte-black list; the dialog shows the build's
     // own captions and labels.

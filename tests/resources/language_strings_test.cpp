@@ -6,6 +6,7 @@
 
 #include "platform/windows/utf.h"
 #include "resources/language_resources.h"
+#include "resources/progress_window.h"
 
 namespace {
 
@@ -38,16 +39,24 @@ TEST(LanguageStringsTest, TheDialogFindsEveryColourByItsName) {
   }
 }
 
-// The maker's name is formatted into text 2: one %s and no other conversion.
-TEST(LanguageStringsTest, TheMakerPatternTakesTheMakersNameOnce) {
-  const std::u16string_view pattern = kLanguageStrings.maker_pattern.text;
-  std::size_t conversions = 0;
-  for (std::size_t at = pattern.find(u'%'); at != std::u16string_view::npos;
-       at = pattern.find(u'%', at + 2)) {
-    ++conversions;
-    EXPECT_EQ(pattern.substr(at, 2), u"%s") << Utf8FromUtf16(pattern);
+// The conversions of a text that is formatted, in order ("%%" not counted).
+std::vector<std::u16string> Conversions(std::u16string_view text) {
+  std::vector<std::u16string> found;
+  for (std::size_t at = text.find(u'%'); at != std::u16string_view::npos;
+       at = text.find(u'%', at + 2)) {
+    if (text.substr(at, 2) != u"%%") found.emplace_back(text.substr(at, 2));
   }
-  EXPECT_EQ(conversions, 1u) << Utf8FromUtf16(pattern);
+  return found;
+}
+
+// Texts formatted with a value take it once, as the value's kind: the maker's
+// name into text 2, the number of copies into the progress window's caption.
+TEST(LanguageStringsTest, FormattedTextsTakeTheirValueOnce) {
+  EXPECT_EQ(Conversions(kLanguageStrings.maker_pattern.text), std::vector<std::u16string>{u"%s"})
+      << Utf8FromUtf16(kLanguageStrings.maker_pattern.text);
+  EXPECT_EQ(Conversions(kProgressWindowTexts.copies_caption.text),
+            std::vector<std::u16string>{u"%d"})
+      << Utf8FromUtf16(kProgressWindowTexts.copies_caption.text);
 }
 
 }  // namespace
