@@ -17,6 +17,14 @@ struct CommandLine {
   std::vector<std::string> actions;  // what the person does in configure's dialogs
 };
 
+// The action that asks the host for the custom properties again once the
+// dialog has ended.
+inline constexpr const char kReopenAction[] = "reopen";
+
+// The --do actions of each opening of the Custom Properties dialog: the
+// first opening, and one more after each "reopen".
+std::vector<std::vector<std::string>> DialogOpenings(const std::vector<std::string>& actions);
+
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
@@ -37,7 +45,8 @@ inline constexpr const char kUsage[] =
     "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n"
     "  --do ACTION       what the person at the screen does next, in order: click,\n"
     "                    select, type, paste, erase, drag, keys, enter, escape, close,\n"
-    "                    show, answer, pick, file (see docs/configure.md)\n";
+    "                    show, answer, pick, file, and reopen (the host opens the\n"
+    "                    dialog again) (see docs/configure.md)\n";
 
 // Parses the arguments after the program name; false with `error` set when
 // they do not fit the usage.
