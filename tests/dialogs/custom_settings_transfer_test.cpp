@@ -2,7 +2,6 @@
 // dialog.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "dialogs/definitions_text.h"
@@ -268,8 +267,8 @@ TEST_F(TransferTest, WhatWasExportedComesBackWhole) {
   Run([&](DialogOnScreen& d) {
     EXPECT_TRUE(ClickAnswering(d, kImportButton, Windows(Elsewhere("talvo7d.px_"))).empty());
     for (int block = 0; block < kPaperBlockCount; ++block) {
-      char tag[16];
-      std::snprintf(tag, sizeof tag, "paper%02d", block / 2 + 1);
+      const int paper = block / 2 + 1;
+      const std::string tag = std::string(paper < 10 ? "paper0" : "paper") + std::to_string(paper);
       PaperBlock as_exported = {};
       ASSERT_EQ(ExtractPaperBlock(exported, tag, block % 2 == 0 ? "dpi360" : "dpi720", as_exported),
                 0);
