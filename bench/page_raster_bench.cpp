@@ -4,10 +4,10 @@
 // memcpy of the same bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/memcpy_baseline.h"
 #include "driver/raster_buffer.h"
 #include "platform/host/imaging/img_row_reader.h"
 
@@ -130,21 +130,13 @@ void BM_Read(benchmark::State& state) {
   Img::Image::releaseSpareMemory();
 }
 
-// The yardstick: one memcpy of a raster's bytes between two buffers already
-// in memory.
 void BM_Memcpy(benchmark::State& state) {
   Raster_Buffer raster;
   Make(raster, static_cast<Kind>(state.range(0)));
   const std::size_t bytes = RasterBytes(raster);
   raster.release_image();
   Img::Image::releaseSpareMemory();
-  std::vector<std::uint8_t> from(bytes, 0x5A);
-  std::vector<std::uint8_t> to(bytes, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  MemcpyBaseline(state, bytes);
 }
 
 void Kinds(benchmark::internal::Benchmark* benchmark) {

@@ -16,6 +16,7 @@ function(talvo_host_toolkit variant)
   add_library(hgfx${variant} SHARED
     ${root}/graphics/ht_color_cube.cpp
     ${root}/graphics/ht_counted.cpp
+    ${root}/graphics/ht_nearest_color.cpp
     ${root}/graphics/ht_object.cpp
     ${root}/graphics/ht_palette.cpp
     ${root}/graphics/ht_reference_pool.cpp

@@ -34,7 +34,7 @@ HMODULE LoadFrom(const WCHAR* drive, const WCHAR* folder, const WCHAR* subfolder
 
 // Hosts of interface 10 have no language folder: the module lies beside the
 // plug-in, named after the plug-in's path without its extension.
-HMODULE LoadBesidePlugin(const WCHAR* module_path) {
+[[maybe_unused]] HMODULE LoadBesidePlugin(const WCHAR* module_path) {
   std::u16string path(module_path);
   const std::size_t dot = path.rfind(u'.');
   std::size_t separator = std::u16string::npos;

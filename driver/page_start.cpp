@@ -4,6 +4,7 @@
 // colour output and copies, and the colour-change indices.
 #include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
+#include "driver/printer_output_records.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "platform/host/imaging/img_image.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const WCHAR* kWhere = u"RASTER_Driver::begin_picture";
-constexpr const WCHAR* kModuleFileName = u"Q_VLTA18.DLL";
 constexpr const WCHAR* kSeriousErrorCaption = u"Serious CAD error";
 // Colour values of resolution/colour/memory entries that print in colour.
 constexpr int kColorValueTrueColor = 4;
@@ -128,7 +128,7 @@ void RASTER_Driver::begin_picture(HT_Document_Info* info) {
   WCHAR module_path[kDriverModuleFolderSize + 16];
   HMODULE module = nullptr;
   if (wcscpy_s(module_path, std::size(module_path), g_driver_module_folder) == 0 &&
-      wcscat_s(module_path, std::size(module_path), kModuleFileName) == 0) {
+      wcscat_s(module_path, std::size(module_path), kPrinterOutputModuleName) == 0) {
     module = LoadLibraryW(module_path);
   }
   if (module == nullptr) {

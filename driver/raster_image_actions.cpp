@@ -1,7 +1,10 @@
-// The rectangle image actions: rows already in the device's pixel format (8-bit
-// palette indices, 32-bit host colours, 1-bit rows) written into the page
-// raster, a whole row with one copy after the colour work of that row.
+// The image actions: shared images placed at a point, and rectangles of rows
+// already in the device's pixel format (8-bit palette indices, 32-bit host
+// colours, 1-bit rows) written into the page raster a whole row at a time:
+// one copy a row, after the colour work of that row.
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -9,6 +12,7 @@
 #include "driver/raster.h"
 #include "driver/raster_pixels.h"
 #include "driver/rasterdraw.h"
+#include "platform/host/graphics/ht_image_source.h"
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_standard_draw.h"
 
@@ -73,7 +77,51 @@ std::uint32_t RasterColor(const RGB_Triple& color) {
          static_cast<std::uint32_t>(color.blue) << 16;
 }
 
+// A float coordinate truncated towards zero. Mend: saturated, NaN as 0.
+int Truncated(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483648.0f) return INT_MAX;
+  if (value < -2147483648.0f) return INT_MIN;
+  return static_cast<int>(value);
+}
+
 }  // namespace
+
+void draw_shared_image(RASTER_Driver* device, HT_Rendition* rendition, const HT_DCI_Point* point,
+                       const HT_Shared_Image* image) {
+  device->mark_page_drawn(device);
+  if (point == nullptr || image == nullptr) return;
+  // The bottom-left corner of an image whose top-left corner is the point.
+  const long long bottom = static_cast<long long>(point->y) - image->height + 1;
+  const HT_DCI_Point corner{
+      point->x, static_cast<int>(std::clamp<long long>(bottom, INT_MIN, INT_MAX)), point->z};
+  if (image->format == HT_IMAGE_FORMAT_SOURCE) {
+    raster_plotter_draw_dci_ism_image(device, rendition, &corner, image->source);
+  } else {
+    HD_Standard_Draw_DCI_Image(device, rendition, point, image);
+  }
+}
+
+void draw_shared_image_float(RASTER_Driver* device, HT_Rendition* rendition,
+                             const HT_DCI_Float_Point* point, const HT_Shared_Image* image) {
+  if (point == nullptr) {
+    draw_shared_image(device, rendition, nullptr, image);
+    return;
+  }
+  const HT_DCI_Point whole{Truncated(point->x), Truncated(point->y), Truncated(point->z)};
+  draw_shared_image(device, rendition, &whole, image);
+}
+
+void raster_plotter_draw_dci_image(RASTER_Driver* device, HT_Rendition* rendition,
+                                   const HT_DCI_Point* point, const HT_Shared_Image* image) {
+  draw_shared_image(device, rendition, point, image);
+}
+
+void raster_plotter_draw_dci_image_float(RASTER_Driver* device, HT_Rendition* rendition,
+                                         const HT_DCI_Float_Point* point,
+                                         const HT_Shared_Image* image) {
+  draw_shared_image_float(device, rendition, point, image);
+}
 
 void raster_plotter_draw_index8_image(RASTER_Driver* device, HT_Rendition*,
                                       const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
@@ -125,7 +173,8 @@ void raster_plotter_draw_rgb32_image(RASTER_Driver* device, HT_Rendition*,
   // without row bytes. Mend: only the rectangle's width is written.
   const long long corner_width = std::abs(static_cast<long long>(corner2->x) - corner1->x) + 1;
   const long long stride = 4 * (row_bytes > 0 ? row_bytes / 4 : corner_width);
-  const auto buffer = RowBuffer<std::uint32_t>(visible.columns, u"raster_plotter_draw_rgb32_image");
+  Img::Image* image = device->m_raster.image();
+  if (image == nullptr || image->bitsPerPixel() != 32) return;
 
   // The substitution rows as raster colours: the colour to replace as the
   // raster holds it (black and white exchanged), the replacement black
@@ -139,28 +188,34 @@ void raster_plotter_draw_rgb32_image(RASTER_Driver* device, HT_Rendition*,
   }
   const bool change = device->m_change_color != 0;
   const bool to_black = device->m_draw_to_black != 0;
+  const auto columns = static_cast<std::size_t>(visible.columns);
+  // Each row is converted straight into the raster's row: one pass over the
+  // pixels, no row buffer to copy from.
   for (long long r = visible.top; r <= visible.bottom; ++r) {
     const std::uint8_t* source = SourceRow(rows, r - visible.r0, stride) + 4 * visible.skip;
-    for (long long j = 0; j < visible.columns; ++j) {
-      std::uint32_t host = 0;
-      std::memcpy(&host, source + 4 * j, 4);
-      std::uint32_t pixel = SwapBlackWhite(HostToRasterOrder(host));
-      if (change) {
-        if (to_black) {
-          pixel |= 0xFFFFFFu;
-        } else {
-          for (int row = 0; row < 3; ++row) {
-            if (device->m_convert_color[row] != 0 && (pixel & 0xFFFFFFu) == compare[row]) {
-              pixel = (pixel & 0xFF000000u) | swap[row];
-              break;
-            }
+    std::uint8_t* target = image->row(static_cast<int>(r)).data() + 4 * visible.first;
+    for (std::size_t j = 0; j < columns; ++j) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, source + 4 * j, 4);
+      pixel = SwapBlackWhite(HostToRasterOrder(pixel));
+      std::memcpy(target + 4 * j, &pixel, 4);
+    }
+    if (!change) continue;
+    for (std::size_t j = 0; j < columns; ++j) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, target + 4 * j, 4);
+      if (to_black) {
+        pixel |= 0xFFFFFFu;
+      } else {
+        for (int row = 0; row < 3; ++row) {
+          if (device->m_convert_color[row] != 0 && (pixel & 0xFFFFFFu) == compare[row]) {
+            pixel = (pixel & 0xFF000000u) | swap[row];
+            break;
           }
         }
       }
-      buffer[j] = pixel;
+      std::memcpy(target + 4 * j, &pixel, 4);
     }
-    device->m_raster.put32_row(static_cast<int>(visible.first), static_cast<int>(r),
-                               static_cast<unsigned>(visible.columns), buffer.get());
   }
 }
 

@@ -182,13 +182,3 @@ void raster_plotter_fill_polytriangle(RASTER_Driver* device, HT_Rendition* rendi
     HD_Fill_2DI_Polygon(device, rendition, 3, triangle, kFillFlags, weight, wide, false);
   }
 }
-
-void raster_plotter_draw_dci_image(RASTER_Driver* device, HT_Rendition*, const HT_DCI_Point*,
-                                   const HT_Shared_Image*) {
-  device->mark_page_drawn(device);
-}
-
-void raster_plotter_draw_dci_image_float(RASTER_Driver* device, HT_Rendition*,
-                                         const HT_DCI_Float_Point*, const HT_Shared_Image*) {
-  device->mark_page_drawn(device);
-}

@@ -10,7 +10,8 @@
 
 class RASTER_Driver;
 class HT_Rendition;
-class HT_Shared_Image;
+struct HT_Image_Source;
+struct HT_Shared_Image;
 
 void raster_plotter_fill_polytriangle(RASTER_Driver* device, HT_Rendition* rendition, int count,
                                       const HT_DCI_Point* points);
@@ -24,6 +25,16 @@ void raster_plotter_draw_dci_image(RASTER_Driver* device, HT_Rendition* renditio
 void raster_plotter_draw_dci_image_float(RASTER_Driver* device, HT_Rendition* rendition,
                                          const HT_DCI_Float_Point* point,
                                          const HT_Shared_Image* image);
+// The shared image whose top-left corner is the point: images of format 8 go
+// to the strip drawer, the others to the host's standard image drawing.
+void draw_shared_image(RASTER_Driver* device, HT_Rendition* rendition, const HT_DCI_Point* point,
+                       const HT_Shared_Image* image);
+void draw_shared_image_float(RASTER_Driver* device, HT_Rendition* rendition,
+                             const HT_DCI_Float_Point* point, const HT_Shared_Image* image);
+// The strip drawer: the image whose bottom-left corner is the point, fetched
+// from its source strip by strip.
+void raster_plotter_draw_dci_ism_image(RASTER_Driver* device, HT_Rendition* rendition,
+                                       const HT_DCI_Point* point, HT_Image_Source* source);
 void raster_plotter_draw_index8_image(RASTER_Driver* device, HT_Rendition* rendition,
                                       const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
                                       int row_bytes, const void* rows);

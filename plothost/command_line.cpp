@@ -1,24 +1,86 @@
 #include "plothost/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/windows/scripted_user.h"
 
 namespace plothost {
+namespace {
+
+bool IsWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_';
+}
+
+bool HasWord(std::string_view text, std::string_view word) {
+  for (std::size_t at = text.find(word); at != std::string_view::npos;
+       at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !IsWordChar(text[at - 1])) && (end == text.size() || !IsWordChar(text[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The language is a folder right below drv/: a name, never a path.
+bool IsFolderName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos;
+}
+
+}  // namespace
+
+std::string CommandUsage(const std::string& command) {
+  std::string synopsis;
+  std::string arguments;
+  bool include = false;  // whether the argument being described is shown
+  std::string_view rest = kUsage;
+  while (!rest.empty()) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    const std::size_t program = line.find("plothost ");
+    const std::string_view lead = line.substr(0, program);
+    if (program != std::string_view::npos &&
+        (lead == "usage: " || lead.find_first_not_of(' ') == std::string_view::npos)) {
+      const std::string_view usage = line.substr(program);
+      const std::string_view words = usage.substr(std::string_view("plothost ").size());
+      if (words.substr(0, words.find(' ')) == command) {
+        synopsis += (synopsis.empty() ? "usage: " : "       ") + std::string(usage) + "\n";
+      }
+      continue;
+    }
+    // "  NAME  text" opens an argument's description; deeper lines go on with it.
+    if (line.starts_with("  ") && line.size() > 2 && line[2] != ' ') {
+      const std::string_view name = line.substr(2, line.find(' ', 2) - 2);
+      include = name == command || HasWord(synopsis, name);
+    }
+    if (include) arguments += std::string(line) + "\n";
+  }
+  return synopsis.empty() ? std::string() : synopsis + arguments;
+}
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error) {
   line = CommandLine();
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--language") {
-      if (i + 1 >= arguments.size()) {
+    if (argument == "--help" || argument == "-h") {
+      line.help = true;
+    } else if (argument == "--language") {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
         error = "--language needs a name";
         return false;
       }
       line.language = arguments[++i];
+      if (!IsFolderName(line.language)) {
+        error = "--language names a folder in drv/, not a path: " + line.language;
+        return false;
+      }
     } else if (argument == "--config") {
-      if (i + 1 >= arguments.size()) {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
         error = "--config needs a file";
         return false;
       }
@@ -60,11 +122,13 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       return false;
     }
   }
+  if (line.help && line.command.empty()) return true;
   if (line.command != "load" && line.command != "describe" && line.command != "plot" &&
       line.command != "configure" && line.command != "show") {
     error = line.command.empty() ? "no command given" : "unknown command " + line.command;
     return false;
   }
+  if (line.help) return true;
   if (line.command == "show") {
     if (line.stream.empty()) {
       error = "no printer stream given";
@@ -120,11 +184,20 @@ std::vector<std::vector<std::string>> DialogOpenings(const std::vector<std::stri
   return openings;
 }
 
-bool ParseProgramArguments(int argc, char** argv, CommandLine& line) {
+bool ParseProgramArguments(int argc, char** argv, CommandLine& line, int& status) {
   std::string error;
-  if (ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) return true;
-  std::fprintf(stderr, "plothost: %s\n%s", error.c_str(), kUsage);
-  return false;
+  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+    std::fprintf(stderr, "plothost: %s\n%s", error.c_str(), kUsage);
+    status = 2;
+    return false;
+  }
+  if (line.help) {
+    const std::string usage = line.command.empty() ? kUsage : CommandUsage(line.command);
+    std::fputs(usage.c_str(), stdout);
+    status = 0;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace plothost

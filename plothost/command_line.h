@@ -15,6 +15,7 @@ struct CommandLine {
   std::string stream;                // the printer stream to show
   std::string png_prefix;            // where show writes each page as PNG; empty: nowhere
   std::vector<std::string> actions;  // what the person does in configure's dialogs
+  bool help = false;                 // --help or -h: the usage, of the command when one is given
 };
 
 // The action that asks the host for the custom properties again once the
@@ -31,6 +32,7 @@ inline constexpr const char kUsage[] =
     "       plothost plot PLUGIN --config FILE --script FILE [--language NAME]\n"
     "       plothost configure PLUGIN --config FILE [--do ACTION]... [--language NAME]\n"
     "       plothost show OUTPUT [--png PREFIX]\n"
+    "       plothost [COMMAND] --help\n"
     "  load       load a plug-in as the CAD host does and report whether it started\n"
     "  describe   print the plug-in's plotter definition and capabilities\n"
     "  plot       plot the pages of a plot script with a saved plot configuration\n"
@@ -46,15 +48,22 @@ inline constexpr const char kUsage[] =
     "  --do ACTION       what the person at the screen does next, in order: click,\n"
     "                    select, type, paste, erase, drag, keys, enter, escape, close,\n"
     "                    show, answer, pick, file, and reopen (the host opens the\n"
-    "                    dialog again) (see docs/configure.md)\n";
+    "                    dialog again) (see docs/configure.md)\n"
+    "  --help, -h        print this usage, or the usage of COMMAND\n";
+
+// The part of kUsage about one command: its synopsis, its description and
+// the arguments its synopsis names. Empty for a command kUsage does not show.
+std::string CommandUsage(const std::string& command);
 
 // Parses the arguments after the program name; false with `error` set when
 // they do not fit the usage.
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error);
 
-// Parses a program's arguments; when they do not fit, prints why with the
-// usage and answers false.
-bool ParseProgramArguments(int argc, char** argv, CommandLine& line);
+// Parses a program's arguments. False when the program has nothing more to
+// do, `status` being its exit status: 0 when the usage was asked for (printed
+// on standard output), 2 when the arguments do not fit (printed why, with
+// the usage, on standard error).
+bool ParseProgramArguments(int argc, char** argv, CommandLine& line, int& status);
 
 }  // namespace plothost

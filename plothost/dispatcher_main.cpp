@@ -14,7 +14,8 @@
 
 int main(int argc, char** argv) {
   plothost::CommandLine line;
-  if (!plothost::ParseProgramArguments(argc, argv, line)) return 2;
+  int status = 0;
+  if (!plothost::ParseProgramArguments(argc, argv, line, status)) return status;
   if (line.command == "show") {
     std::string listing;
     std::string error;

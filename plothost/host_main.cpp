@@ -248,6 +248,7 @@ int Run(const plothost::CommandLine& line) {
 
 int main(int argc, char** argv) {
   plothost::CommandLine line;
-  if (!plothost::ParseProgramArguments(argc, argv, line)) return 2;
+  int status = 0;
+  if (!plothost::ParseProgramArguments(argc, argv, line, status)) return status;
   return Run(line);
 }

@@ -1,6 +1,7 @@
 #include "plothost/plot_configuration_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/host/configfile/pm_object.h"
@@ -23,22 +24,38 @@ std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader,
   const std::size_t blank = text.find(' ');
   const std::string kind = text.substr(0, blank);
   const std::string value = blank == std::string::npos ? std::string() : text.substr(blank + 1);
-  char* end = nullptr;
-  if (kind == "long" || kind == "boolean") {
-    const long number = std::strtol(value.c_str(), &end, 0);
-    if (value.empty() || *end != 0) reader.fail(entry.line, "bad whole number in " + text);
-    if (kind == "long") return std::make_unique<HT_Long_Custom_Data>(number);
-    return std::make_unique<HT_Boolean_Custom_Data>(static_cast<int>(number));
+  const std::string subject = "item " + Utf8FromUtf16(entry.name);
+  // A long is a signed 32-bit value wherever the host runs.
+  if (kind == "long") {
+    return std::make_unique<HT_Long_Custom_Data>(
+        static_cast<long>(reader.whole_number(value, INT32_MIN, INT32_MAX, entry.line, subject)));
+  }
+  if (kind == "boolean") {
+    return std::make_unique<HT_Boolean_Custom_Data>(
+        static_cast<int>(reader.whole_number(value, 0, 1, entry.line, subject)));
   }
   if (kind == "double") {
-    const double number = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != 0) reader.fail(entry.line, "bad number in " + text);
-    return std::make_unique<HT_Double_Custom_Data>(number);
+    return std::make_unique<HT_Double_Custom_Data>(reader.real_number(value, entry.line, subject));
   }
   if (kind == "string")
     return std::make_unique<HT_String_Custom_Data>(HT_String(Utf16FromUtf8(value)));
   reader.fail(entry.line,
               "an item reads like 'long 5', 'boolean 1', 'double 0.5' or 'string text'");
+}
+
+// The media must be one the DRC file lists for the paper source.
+void CheckMedia(const PM_Value_Reader& reader, const PM_Node& settings,
+                const HT_Media_Capabilities* offered, const std::u16string& name,
+                const std::u16string& source) {
+  const auto listed = offered != nullptr ? offered->find_media(name.c_str()) : nullptr;
+  const int line = PM_Value_Reader::line_of(settings, u"media");
+  if (!listed)
+    reader.fail(line, "media: the plotter offers no media '" + Utf8FromUtf16(name) + "'");
+  if (listed->get_source_name().str() != source) {
+    reader.fail(line, "media: '" + Utf8FromUtf16(name) + "' comes from paper source '" +
+                          Utf8FromUtf16(listed->get_source_name().str()) + "', not '" +
+                          Utf8FromUtf16(source) + "'");
+  }
 }
 
 std::u16string SavedValue(const HT_Custom_Data& data) {
@@ -76,10 +93,14 @@ std::string WithValue(const std::string& line, const std::string& value) {
 }  // namespace
 
 void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& definition) {
-  const std::u16string path = winpath::FromUnix(unix_path);
   PM_Object file;
-  file.load(path.c_str(), PM_FILE_PLOT_CONFIG, u"\\");
-  const PM_Value_Reader reader(kWhere, Utf16FromUtf8(unix_path));
+  file.load(winpath::FromUnix(unix_path).c_str(), PM_FILE_PLOT_CONFIG, u"\\");
+  LoadPlotConfiguration(file, Utf16FromUtf8(unix_path), definition);
+}
+
+void LoadPlotConfiguration(const PM_Object& file, std::u16string_view name,
+                           HT_Plotter_Definition& definition) {
+  const PM_Value_Reader reader(kWhere, name);
   const PM_Node* settings = file.root().child(u"plot_configuration");
   if (settings == nullptr) reader.fail(1, "no plot_configuration node");
 
@@ -95,13 +116,16 @@ void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& 
                    u"the plotter definition lacks its configuration or capabilities", u"");
   }
 
-  media->set_media_name(HT_String(reader.required_text(*settings, u"media")));
-  media->set_source_name(HT_String(reader.required_text(*settings, u"source")));
+  const std::u16string media_name = reader.required_text(*settings, u"media");
+  const std::u16string source = reader.required_text(*settings, u"source");
+  CheckMedia(reader, *settings, capabilities->get_media_capabilities().get(), media_name, source);
+  media->set_media_name(HT_String(media_name));
+  media->set_source_name(HT_String(source));
   const std::vector<float> area = reader.numbers(*settings, u"printable", 4);
   media->set_printable_area(HT_Printable_Area{area[0], area[1], area[2], area[3]});
-  media->set_copies(reader.integer(*settings, u"copies"));
+  media->set_copies(reader.integer(*settings, u"copies", 1));
   if (settings->property(u"media_option") != nullptr) {
-    media->set_media_options(HT_Media_Options{reader.integer(*settings, u"media_option")});
+    media->set_media_options(HT_Media_Options{reader.integer(*settings, u"media_option", 0, 1)});
   }
 
   const std::u16string resolution = reader.required_text(*settings, u"resolution");

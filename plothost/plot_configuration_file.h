@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/host/configfile/pm_object.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 
 namespace plothost {
@@ -15,6 +17,9 @@ namespace plothost {
 // capabilities. Throws the host's errors: a pointer to HT_Exception for a
 // malformed file, HT_Error for a bad or unknown value.
 void LoadPlotConfiguration(const std::string& unix_path, HT_Plotter_Definition& definition);
+// The same for a file read already; `name` names it in errors.
+void LoadPlotConfiguration(const PM_Object& file, std::u16string_view name,
+                           HT_Plotter_Definition& definition);
 
 // A custom configuration item as a saved configuration holds it: its name,
 // and its kind and value as one text ("long 5", "boolean 1").

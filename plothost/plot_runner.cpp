@@ -1,5 +1,8 @@
 #include "plothost/plot_runner.h"
 
+#include "platform/host/graphics/ht_nearest_color.h"
+#include "plothost/png_image_source.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -13,6 +16,8 @@ using Dot_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_
 using Polytriangle_Action = void (*)(void* device, HT_Rendition* rendition, int count,
                                      const HT_DCI_Point* points);
 using Clear_Action = void (*)(void* device);
+using Image_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_Point* point,
+                              const HT_Shared_Image* image);
 
 // Host colour value: blue, green, red, alpha from the lowest byte.
 std::uint32_t ColorValue(long red, long green, long blue, long alpha) {
@@ -21,22 +26,6 @@ std::uint32_t ColorValue(long red, long green, long blue, long alpha) {
 }
 
 }  // namespace
-
-int NearestPaletteIndex(const HT_Palette& palette, int red, int green, int blue) {
-  int nearest = 0;
-  long best = LONG_MAX;
-  for (int i = 0; i < HT_Palette::kEntries; ++i) {
-    const HT_RGBA entry = palette.get_entry(i);
-    const long distance = (entry.r - red) * (entry.r - red) +
-                          (entry.g - green) * (entry.g - green) +
-                          (entry.b - blue) * (entry.b - blue);
-    if (distance < best) {
-      best = distance;
-      nearest = i;
-    }
-  }
-  return nearest;
-}
 
 PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
     : device_(device), abort_(abort) {
@@ -50,6 +39,7 @@ PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
       {"weight", {1, 1, false, &PlotRunner::Weight}},
       {"mode", {1, 1, false, &PlotRunner::Mode}},
       {"clip", {1, SIZE_MAX, false, &PlotRunner::Clip}},
+      {"image", {4, 4, false, &PlotRunner::Image}},
   };
 }
 
@@ -160,8 +150,8 @@ void PlotRunner::Color(const ScriptCall& call) {
   const long blue = Integer(call, 2, 0, 255);
   const long alpha = call.arguments.size() == 4 ? Integer(call, 3, 0, 255) : 255;
   const int index =
-      NearestPaletteIndex(device_.current_renderer_options().palette(), static_cast<int>(red),
-                          static_cast<int>(green), static_cast<int>(blue));
+      HT_Nearest_Color(device_.current_renderer_options().palette())
+          .nearest(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
   rendition_.set_color(ColorValue(red, green, blue, alpha), static_cast<std::uint8_t>(index));
 }
 
@@ -196,6 +186,31 @@ void PlotRunner::Clip(const ScriptCall& call) {
   if (!region) Fail(call, "out of memory");
   region->add_contour(contour.data(), static_cast<int>(contour.size()));
   rendition_.set_clip_region(region);
+}
+
+// image shared X Y FILE: a PNG whose top-left corner is (X, Y), as a shared
+// image whose source serves strips (the device's strip drawer fetches them).
+// image rectangle X Y FILE: the same image drawn by the host, which hands
+// its rows to the device's rectangle image action in the device's pixel
+// format.
+void PlotRunner::Image(const ScriptCall& call) {
+  const std::string& route = call.arguments[0];
+  if (route != "shared" && route != "rectangle") Fail(call, "image takes shared or rectangle");
+  const HT_DCI_Point corner{static_cast<int>(Integer(call, 1, INT_MIN, INT_MAX)),
+                            static_cast<int>(Integer(call, 2, INT_MIN, INT_MAX)), 0};
+  std::unique_ptr<PngImageSource> png;
+  try {
+    png = std::make_unique<PngImageSource>(call.arguments[3]);
+  } catch (const PngError& error) {
+    Fail(call, error.what());
+  }
+  const HT_Shared_Image image{
+      png->height(), route == "shared" ? HT_IMAGE_FORMAT_SOURCE : HT_IMAGE_FORMAT_RGBA_ROWS,
+      &png->source(corner.x, corner.y)};
+  if (const HT_Action_Entry* entry = Action(HT_ACTION_DRAW_DCI_IMAGE)) {
+    reinterpret_cast<Image_Action>(entry->function)(entry->object, &rendition_, &corner, &image);
+  }
+  if (!png->error().empty()) Fail(call, png->error());
 }
 
 }  // namespace plothost

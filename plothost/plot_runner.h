@@ -46,6 +46,7 @@ class PlotRunner {
   void Weight(const ScriptCall& call);
   void Mode(const ScriptCall& call);
   void Clip(const ScriptCall& call);
+  void Image(const ScriptCall& call);
 
   [[noreturn]] void Fail(const ScriptCall& call, const std::string& fault) const;
   long Integer(const ScriptCall& call, std::size_t i, long low, long high) const;
@@ -59,8 +60,5 @@ class PlotRunner {
   HT_Rendition rendition_;
   std::map<std::string, Verb> verbs_;
 };
-
-// The index of the palette entry nearest to (red, green, blue).
-int NearestPaletteIndex(const HT_Palette& palette, int red, int green, int blue);
 
 }  // namespace plothost

@@ -1,5 +1,6 @@
 #include "plothost/plugin_library.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "platform/host/language/host_language.h"
@@ -15,6 +16,17 @@ const char* const kRequiredPluginExports[] = {"DllMain", "ModuleResources",
 
 PluginLibrary PluginLibrary::Load(const std::string& unix_path, const std::u16string& language,
                                   std::string& error) {
+  // The plug-in cannot start from a path that does not fit MAX_PATH with its
+  // terminator (it would report its resource module missing): say so first.
+  const std::u16string module_path =
+      winpath::FromUnix(std::filesystem::absolute(unix_path).lexically_normal().string());
+  if (module_path.size() >= static_cast<std::size_t>(MAX_PATH)) {
+    error = "the path is " + std::to_string(module_path.size()) +
+            " characters long as the plug-in sees it; a plug-in starts only from a path of at "
+            "most " +
+            std::to_string(MAX_PATH - 1) + " characters";
+    return PluginLibrary(nullptr);
+  }
   SetLanguage(language.c_str());
   HMODULE module = LoadLibraryW(winpath::FromUnix(unix_path).c_str());
   if (module == nullptr) {

@@ -1,11 +1,11 @@
 #include "plothost/plugin_location.h"
 
-#include <elf.h>
+#include <fcntl.h>
+#include <gelf.h>
+#include <libelf.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <vector>
 
@@ -24,38 +24,46 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The DT_NEEDED entries of a 64-bit ELF shared object.
-bool NeededLibraries(const std::vector<char>& file, std::vector<std::string>& needed) {
-  if (file.size() < sizeof(Elf64_Ehdr) || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0 ||
-      file[EI_CLASS] != ELFCLASS64) {
+// The DT_NEEDED entries of a 64-bit ELF shared object, read through libelf,
+// which checks every offset and size against the file.
+bool NeededLibraries(Elf* elf, std::vector<std::string>& needed) {
+  GElf_Ehdr header;
+  if (elf == nullptr || elf_kind(elf) != ELF_K_ELF || gelf_getclass(elf) != ELFCLASS64 ||
+      gelf_getehdr(elf, &header) == nullptr || header.e_type != ET_DYN) {
     return false;
   }
-  Elf64_Ehdr header;
-  std::memcpy(&header, file.data(), sizeof header);
-  const auto section_at = [&](std::size_t index, Elf64_Shdr& section) {
-    const std::size_t offset = header.e_shoff + index * sizeof(Elf64_Shdr);
-    if (index >= header.e_shnum || offset + sizeof(Elf64_Shdr) > file.size()) return false;
-    std::memcpy(&section, file.data() + offset, sizeof section);
-    return section.sh_offset + section.sh_size <= file.size();
-  };
-  for (std::size_t i = 0; i < header.e_shnum; ++i) {
-    Elf64_Shdr dynamic;
-    Elf64_Shdr strings;
-    if (!section_at(i, dynamic) || dynamic.sh_type != SHT_DYNAMIC ||
-        !section_at(dynamic.sh_link, strings)) {
-      continue;
-    }
-    for (std::size_t at = 0; at + sizeof(Elf64_Dyn) <= dynamic.sh_size; at += sizeof(Elf64_Dyn)) {
-      Elf64_Dyn entry;
-      std::memcpy(&entry, file.data() + dynamic.sh_offset + at, sizeof entry);
-      if (entry.d_tag == DT_NULL) break;
-      if (entry.d_tag != DT_NEEDED || entry.d_un.d_val >= strings.sh_size) continue;
-      const char* name = file.data() + strings.sh_offset + entry.d_un.d_val;
-      needed.emplace_back(name, strnlen(name, strings.sh_size - entry.d_un.d_val));
+  for (Elf_Scn* section = elf_nextscn(elf, nullptr); section != nullptr;
+       section = elf_nextscn(elf, section)) {
+    GElf_Shdr dynamic;
+    if (gelf_getshdr(section, &dynamic) == nullptr) return false;
+    if (dynamic.sh_type != SHT_DYNAMIC) continue;
+    Elf_Data* data = elf_getdata(section, nullptr);
+    if (data == nullptr) return false;
+    GElf_Dyn entry;
+    for (int i = 0; gelf_getdyn(data, i, &entry) != nullptr && entry.d_tag != DT_NULL; ++i) {
+      if (entry.d_tag != DT_NEEDED) continue;
+      const char* name = elf_strptr(elf, dynamic.sh_link, entry.d_un.d_val);
+      if (name == nullptr) return false;
+      needed.emplace_back(name);
     }
     return true;
   }
   return false;
+}
+
+std::string VariantOf(Elf* elf, std::string& error) {
+  std::vector<std::string> needed;
+  if (!NeededLibraries(elf, needed)) {
+    error = "not a plug-in: not a loadable module";
+    return {};
+  }
+  static const std::regex toolkit("libplotcfg([0-9]+(v1)?)\\.so");
+  for (const std::string& library : needed) {
+    std::smatch match;
+    if (std::regex_match(library, match, toolkit)) return match[1];
+  }
+  error = "not a plug-in: it links against no host interface";
+  return {};
 }
 
 }  // namespace
@@ -76,25 +84,34 @@ std::string FindPlugin(const std::string& argument) {
 }
 
 std::string HostVariantOf(const std::string& plugin_file, std::string& error) {
-  std::ifstream in(plugin_file, std::ios::binary);
-  if (!in) {
+  // Opened without blocking and read only when regular: a FIFO would wait.
+  const int fd = ::open(plugin_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot be read";
     return {};
   }
-  const std::vector<char> file((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-  std::vector<std::string> needed;
-  if (!NeededLibraries(file, needed)) {
-    error = "not a plug-in: not a loadable module";
-    return {};
+  std::string variant;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "not a regular file";
+  } else {
+    elf_version(EV_CURRENT);
+    Elf* elf = elf_begin(fd, ELF_C_READ, nullptr);
+    variant = VariantOf(elf, error);
+    elf_end(elf);
   }
-  static const std::regex toolkit("libplotcfg([0-9]+(v1)?)\\.so");
-  for (const std::string& library : needed) {
-    std::smatch match;
-    if (std::regex_match(library, match, toolkit)) return match[1];
-  }
-  error = "not a plug-in: it links against no host interface";
-  return {};
+  ::close(fd);
+  return variant;
+}
+
+std::string HostVariantOfImage(std::string_view image, std::string& error) {
+  // libelf may convert the image in place: it works on a copy.
+  std::vector<char> copy(image.begin(), image.end());
+  elf_version(EV_CURRENT);
+  Elf* elf = elf_memory(copy.data(), copy.size());
+  const std::string variant = VariantOf(elf, error);
+  elf_end(elf);
+  return variant;
 }
 
 std::string LanguageOfDeliverable(const std::string& plugin_file) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plothost {
 
@@ -16,6 +17,8 @@ std::string FindPlugin(const std::string& argument);
 // built for, read from the host libraries it links against. Empty, with
 // `error` set, when the file is no plug-in of any host interface.
 std::string HostVariantOf(const std::string& plugin_file, std::string& error);
+// The same for the bytes of a plug-in file.
+std::string HostVariantOfImage(std::string_view image, std::string& error);
 
 // The language code of a deliverable's file name ("talvo_kq7d_fr15_32_12.hpi"
 // gives "fr"); empty for any other name.

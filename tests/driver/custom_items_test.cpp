@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "driver/custom_item_names.h"
 #include "driver/raster.h"
@@ -185,6 +187,31 @@ TEST_F(DeviceTest, ItemsAreReadThroughTheKindOfTheirData) {
   EXPECT_EQ(device->m_convert_color[0], 0);
   EXPECT_EQ(device->m_convert_color[1], 1);
   EXPECT_EQ(device->m_gamma_mode_res[0], 1);
+}
+
+TEST_F(DeviceTest, ADoubleReadsAsItsWholePartOrAs0OutsideThirtyTwoBits) {
+  const std::pair<double, int> cases[] = {
+      {5.9, 5},
+      {-5.9, -5},
+      {2147483647.9, 2147483647},
+      {-2147483648.9, -2147483647 - 1},
+      {2147483648.0, 0},
+      {-2147483649.0, 0},
+      {3e9, 0},
+      {-3e9, 0},
+      {1e300, 0},
+      {std::numeric_limits<double>::infinity(), 0},
+      {-std::numeric_limits<double>::infinity(), 0},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& [value, expected] : cases) {
+    SCOPED_TRACE(value);
+    const HT_Double_Custom_Data data(value);
+    const HT_Custom_Config_Item item(kItemDeviceId, &data);
+    host->get_plotter_configuration()->get_custom_configuration()->add(&item);
+    Configure();
+    EXPECT_EQ(device->m_device_id, expected);
+  }
 }
 
 TEST_F(DeviceTest, SettingsAndAdjustmentsKeepTheirValueWhenTheirItemIsAbsent) {

@@ -8,6 +8,7 @@
 
 #include "definition/raster_plotter_class_factory.h"
 #include "driver/raster.h"
+#include "driver/raster_process_state.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 #include "tests/definition/definition_fixture.h"
@@ -93,6 +94,20 @@ class DeviceTest : public DefinitionTest {
   HT_RASTER_Plotter_Class_Factory factory;
   HT_Smart_Pointer<HT_Plotter_Definition> host;
   std::unique_ptr<RASTER_Driver> device;
+};
+
+// A device whose tests start pages: the page raster at hand, and the
+// page-drawn marker cleared after each test.
+class PageTest : public DeviceTest {
+ protected:
+  void TearDown() override {
+    g_page_drawn_device = nullptr;
+    DeviceTest::TearDown();
+  }
+
+  int W() const { return device->m_width; }
+  int H() const { return device->m_height; }
+  const Img::ImageContext& Raster() const { return *device->m_raster.image_context(); }
 };
 
 // A plotter output that takes at most `capacity` bytes a write.

@@ -15,20 +15,12 @@
 
 namespace {
 
-using testing_support::DeviceTest;
+using testing_support::PageTest;
 using testing_support::RecordingAbort;
 using Pixels = std::set<std::pair<int, int>>;  // raster (column, row)
 
-class DrawingTest : public DeviceTest {
+class DrawingTest : public PageTest {
  protected:
-  void TearDown() override {
-    g_page_drawn_device = nullptr;
-    DeviceTest::TearDown();
-  }
-
-  int W() const { return device->m_width; }
-  int H() const { return device->m_height; }
-
   // The raster pixels that are not zero.
   Pixels Drawn() const {
     Pixels drawn;

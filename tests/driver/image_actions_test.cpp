@@ -13,19 +13,11 @@
 
 namespace {
 
-using testing_support::DeviceTest;
+using testing_support::PageTest;
 using testing_support::RecordingAbort;
 
-class ImageActionTest : public DeviceTest {
+class ImageActionTest : public PageTest {
  protected:
-  void TearDown() override {
-    g_page_drawn_device = nullptr;
-    DeviceTest::TearDown();
-  }
-
-  int H() const { return device->m_height; }
-  const Img::ImageContext& Raster() const { return *device->m_raster.image_context(); }
-
   // Rectangle from device (x, y) (its top-left corner) over `columns` x
   // `rows` pixels.
   void Index8(int x, int y, int columns, int rows, const std::vector<std::uint8_t>& data,
@@ -206,19 +198,23 @@ TEST_F(ImageActionTest, BitonalRowsOfAnotherLayoutGoThroughTheHost) {
 }
 
 TEST_F(ImageActionTest, CancellationAndARowBufferThatCannotBeHad) {
-  StartPage(u"360 dpi, True Color");
-  const std::vector<std::uint32_t> row = {1, 2};
+  StartPage(u"360 dpi, 256 Colors");
+  device->m_change_color = 1;
+  device->m_draw_to_black = 1;
+  const std::vector<std::uint8_t> indices = {1, 2};
   HT_Fail_Allocation(1);
   try {
-    Rgb32({0, 1, 0}, {1, 1, 0}, row, 8);
+    Index8(0, 1, 2, 1, indices, 2);
     ADD_FAILURE() << "no failure";
   } catch (const HT_Severe_Error& error) {
     EXPECT_EQ(error.message_id(), 102);
-    EXPECT_EQ(error.where().str(), u"raster_plotter_draw_rgb32_image");
+    EXPECT_EQ(error.where().str(), u"raster_plotter_draw_index8_image");
     EXPECT_EQ(error.what().str(), u"INTERNAL ERROR - Memory allocation");
   }
   HT_Fail_Allocation(0);
 
+  StartPage(u"360 dpi, True Color");
+  const std::vector<std::uint32_t> row = {1, 2};
   RecordingAbort abort;
   abort.cancelled = 1;
   device->m_abort_object = &abort;

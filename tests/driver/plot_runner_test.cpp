@@ -8,23 +8,21 @@
 #include <vector>
 
 #include "driver/raster.h"
+#include "driver/raster_pixels.h"
 #include "driver/raster_process_state.h"
+#include "platform/host/graphics/ht_nearest_color.h"
 #include "tests/driver/device_fixture.h"
+#include "tests/plothost/test_png.h"
 
 namespace {
 
 using plothost::ParsePlotScript;
 using plothost::PlotRunner;
 using plothost::ScriptError;
-using testing_support::DeviceTest;
+using testing_support::PageTest;
 
-class PlotRunnerTest : public DeviceTest {
+class PlotRunnerTest : public PageTest {
  protected:
-  void TearDown() override {
-    g_page_drawn_device = nullptr;
-    DeviceTest::TearDown();
-  }
-
   // Configures the device for a 1 x 1 mm page (24 x 15 pixels at 360 dpi)
   // with the plot's abort object, as the host program does.
   void Prepare(const char16_t* entry) {
@@ -129,6 +127,74 @@ TEST_F(PlotRunnerTest, ScriptPagesReachTheRasterOfEachColourSystem) {
     if (device->m_color_system != 1) first[2] = std::string(24, '.');
     EXPECT_EQ(pages[0], first);
     EXPECT_EQ(pages[1], kSecondPage);
+  }
+}
+
+TEST_F(PlotRunnerTest, ImagesReachTheRasterThroughBothRoutes) {
+  // 6 x 4 pixels: red, white, black, see-through, a dark blue, a grey step.
+  testing_support::TestPng png{6, 4, {}};
+  for (int y = 0; y < 4; ++y) {
+    const auto g = static_cast<std::uint8_t>(70 * y);
+    const std::uint8_t row[] = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255,
+                                9,   9, 9, 0,   10,  20,  30,  200, g, g, g, 255};
+    png.rgba.insert(png.rgba.end(), std::begin(row), std::end(row));
+  }
+  const std::string file = TALVO_BUILD_DIR "/tests/runner-image.png";
+  ASSERT_TRUE(testing_support::WritePng(file, png));
+  const std::string script =
+      "page\nimage shared 2 10 " + file + "\nimage rectangle 12 10 " + file + "\n";
+
+  for (const char16_t* entry :
+       {u"360 dpi, 256 Colors", u"360 dpi, True Color", u"360 dpi, Monochrome"}) {
+    SCOPED_TRACE(std::u16string(entry).size());
+    NewHostAndDevice();
+    Prepare(entry);
+    HT_Nearest_Color nearest(device->m_palette, 254);
+    // The raster pixel a PNG pixel gives; 0 where nothing is drawn.
+    const auto expected = [&](const std::uint8_t* p) -> std::uint32_t {
+      if (p[3] == 0) return 0;
+      switch (device->m_color_system) {
+        case 0:
+          return static_cast<std::uint32_t>(nearest.index(p[0], p[1], p[2]));
+        case 1:
+          return SwapBlackWhite(p[0] | p[1] << 8 | p[2] << 16 |
+                                static_cast<std::uint32_t>(p[3]) << 24);
+        default:  // no back colour: light pixels set the bit
+          return HT_Is_Dark(p[0], p[1], p[2]) ? 0 : 1;
+      }
+    };
+    std::vector<std::vector<std::uint32_t>> pages;
+    PlotRunner runner(*device, abort);
+    runner.Run(ParsePlotScript("images", script), [&](int) {
+      const Img::ImageContext& raster = *device->m_raster.image_context();
+      for (const int left : {2, 12}) {
+        for (int row = 0; row < 4; ++row) {
+          for (int column = 0; column < 6; ++column) {
+            const int x = left + column;
+            const int y = device->m_height - 10 + row;
+            const std::uint32_t drawn = device->m_color_system == 0   ? raster.get8(x, y)
+                                        : device->m_color_system == 1 ? raster.get32(x, y)
+                                                                      : raster.get1(x, y);
+            EXPECT_EQ(drawn, expected(png.pixel(column, row)))
+                << "at " << left << ": column " << column << ", row " << row;
+          }
+        }
+        EXPECT_EQ(device->m_color_system == 1 ? raster.get32(left + 6, device->m_height - 10)
+                                              : raster.get8(left + 6, device->m_height - 10),
+                  0u);
+      }
+    });
+  }
+
+  // A file that is not there stops the plot with its line.
+  try {
+    PlotRunner runner(*device, abort);
+    runner.Run(ParsePlotScript("images", "page\nimage shared 0 0 /nowhere.png\n"));
+    ADD_FAILURE() << "ran";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("images:2: /nowhere.png: cannot be read"),
+              std::string::npos)
+        << error.what();
   }
 }
 

@@ -1,11 +1,13 @@
 // The host program as a person uses it from the shell.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/plothost/plothost_run.h"
+#include "tests/plothost/test_png.h"
 
 namespace {
 
@@ -43,12 +45,31 @@ TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
       {"load", 2, "no plug-in given"},
       {"print talvo_kq7d_en15_32_12.hpi", 2, "unknown command print"},
       {"load talvo_kq7d_en15_32_12.hpi --config x.cfg", 2, "--config goes with describe"},
+      {"load talvo_kq7d_en15_32_12.hpi --language ../../../tmp/x", 2,
+       "--language names a folder in drv/, not a path"},
+      {"describe talvo_kq7d_en15_32_12.hpi --config ''", 2, "--config needs a file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const CommandRun run = Plothost(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+}
+
+TEST(PlothostCommand, PrintsTheUsageAskedForOnStandardOutput) {
+  const Case cases[] = {
+      {"--help", 0, "usage: plothost load PLUGIN [--language NAME]\n       plothost describe"},
+      {"-h", 0, "  --help, -h "},
+      {"describe --help", 0, "usage: plothost describe PLUGIN [--language NAME] [--config FILE]\n"},
+      {"load talvo_kq7d_en15_32_12.hpi -h", 0, "usage: plothost load PLUGIN [--language NAME]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Plothost(c.arguments, TALVO_BUILD_DIR "/bin/plothost", " 2>/dev/null");
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("loaded"), std::string::npos) << run.output;
   }
 }
 
@@ -170,6 +191,49 @@ TEST(PlothostCommand, PrintsTheRendererSettingsOfEveryExampleAtBothResolutions) 
       << one_bit.output;
 }
 
+TEST(PlothostCommand, RefusesSpecialFilesAndNulInsteadOfWaitingOrCuttingShort) {
+  const std::string fifo = kScratch + "fifo.cfg";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  using namespace std::string_literals;
+  std::ofstream(kScratch + "nul.cfg")
+      << "plot_configuration {\n  resolution = 360 dpi, 256 Colors\0junk\n}\n"s;
+  const Case cases[] = {
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/fifo.cfg", 1,
+       "fifo.cfg: not a regular file"},
+      {"describe talvo_kq7d_en15_32_12 --config /dev/zero", 1, "zero: not a regular file"},
+      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/nul.cfg", 1,
+       "nul.cfg:2: NUL character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Plothost(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+  std::filesystem::remove(fifo);
+}
+
+TEST(PlothostCommand, SaysSoWhenThePluginPathIsTooLongForThePlugin) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(kScratch) / "long-path";
+  fs::path drv = root;
+  for (int i = 0; i < 5; ++i) drv /= std::string(50, char('a' + i));
+  drv /= "drv";
+  fs::remove_all(root);
+  fs::create_directories(drv / "en");
+  const fs::path built = TALVO_BUILD_DIR "/bin/drv";
+  fs::copy_file(built / "talvo_kq7d_en15_32_12.hpi", drv / "talvo_kq7d_en15_32_12.hpi");
+  fs::copy_file(built / "en/talvo_kq7d_en15_32_12Res.dll", drv / "en/talvo_kq7d_en15_32_12Res.dll");
+  const CommandRun run = Plothost("load " + (drv / "talvo_kq7d_en15_32_12.hpi").string());
+  fs::remove_all(root);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.output.find("a plug-in starts only from a path of at most 259 characters"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("DLL not found"), std::string::npos) << run.output;
+}
+
 // A host installation in the scratch folder with the English deliverable of
 // interface 12 and, when `with_module`, a printer-output module that loads.
 std::string ScratchInstallation(const std::string& name, bool with_module) {
@@ -195,13 +259,26 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
   std::ofstream(kScratch + "two-pages.txt")
       << "# two pages\npage\ncolor 255 0 0\ntriangles 0 0 100 0 0 100\npage\ndot 5 5\n";
   std::ofstream(kScratch + "bad-call.txt") << "page\ndot 1 2 3\n";
+  testing_support::TestPng png{40, 30, std::vector<std::uint8_t>(40 * 30 * 4)};
+  for (std::size_t i = 0; i < png.rgba.size(); ++i) png.rgba[i] = static_cast<std::uint8_t>(i * 31);
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "picture.png", png));
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "cut-picture.png", png));
+  std::filesystem::resize_file(kScratch + "cut-picture.png",
+                               std::filesystem::file_size(kScratch + "cut-picture.png") / 2);
+  std::ofstream(kScratch + "images.txt")
+      << "page\nimage shared 10 100 " << kScratch << "picture.png\nimage rectangle 60 100 "
+      << kScratch << "picture.png\n";
+  for (const char* file : {"missing.png", "cut-picture.png", "bad-call.txt"}) {
+    std::ofstream(kScratch + "image-" + file + ".txt")
+        << "page\ndot 1 1\nimage shared 10 100 " << kScratch << file << "\n";
+  }
   const std::string config = " --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg";
   const std::string plot = "plot talvo_kq7d_en15_32_12" + config + " --script " + kScratch;
   const struct {
     std::string program;
     std::string arguments;
     int exit_code;
-    const char* expected;
+    std::string expected;
   } cases[] = {
       {installed, plot + "two-pages.txt", 0, "page 1 drawn\npage 2 drawn\n"},
       {installed,
@@ -210,6 +287,12 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
        0, "page 1 drawn\npage 2 drawn\n"},
       {installed, plot + "bad-call.txt", 1, "bad-call.txt:2: dot takes X Y, or X Y R G B"},
       {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
+      {installed, plot + "images.txt", 0, "page 1 drawn\n"},
+      {installed, plot + "image-missing.png.txt", 1,
+       ":3: " + kScratch + "missing.png: cannot be read"},
+      {installed, plot + "image-cut-picture.png.txt", 1,
+       "cut-picture.png: truncated or damaged PNG file"},
+      {installed, plot + "image-bad-call.txt.txt", 1, "bad-call.txt: not a PNG file"},
       {without_module, plot + "two-pages.txt", 1,
        "[Serious CAD error] Q_VLTA18.DLL has not been installed.\n"},
       {without_module, plot + "two-pages.txt", 1,

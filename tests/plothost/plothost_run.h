@@ -11,15 +11,19 @@ namespace plothost_testing {
 
 struct CommandRun {
   int exit_code;
-  std::string output;  // standard output and error
+  std::string output;  // standard output and error, unless redirected
 };
 
-// Runs `program` (by default the build's plothost) with the arguments.
+// Runs `program` (by default the build's plothost) with the arguments, its
+// standard output and error together unless `redirect` says otherwise.
 inline CommandRun Plothost(const std::string& arguments,
-                           const std::string& program = TALVO_BUILD_DIR "/bin/plothost") {
-  // The library path lets plug-ins copied elsewhere find the host's libraries.
-  const std::string command =
-      "LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " + program + " " + arguments + " 2>&1";
+                           const std::string& program = TALVO_BUILD_DIR "/bin/plothost",
+                           const std::string& redirect = " 2>&1") {
+  // The library path lets plug-ins copied elsewhere find the host's libraries;
+  // the timeout ends a run that would wait for ever (`program` may begin with
+  // more variables of the environment).
+  const std::string command = "timeout 60 env LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " + program +
+                              " " + arguments + redirect;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string output;

@@ -2,6 +2,9 @@
 // from the plug-in's DRC file (see docs/file-format.md).
 #pragma once
 
+#include <string_view>
+
+#include "platform/host/configfile/pm_object.h"
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_string.h"
 #include "platform/host/plotcfg/ht_caps_loader.h"
@@ -31,5 +34,11 @@ class PM_DRC_Caps_Loader : public HT_Caps_Loader, public HT_Object {
  private:
   HT_Smart_Pointer<HT_Error_Handler> handler_;
 };
+
+// What Load() does with the DRC file once read: fills the capabilities from
+// `file`. Throws the host's HT_Error naming `name`, the line and the fault for
+// a value not of its kind, or when the capabilities lack a part.
+void PM_Load_DRC_Capabilities(const PM_Object& file, std::u16string_view name,
+                              HT_Plotter_Capabilities& caps, HT_Caps_Loader::Load_Policy policy);
 
 #pragma GCC visibility pop

@@ -131,6 +131,8 @@ class Parser {
       if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
       if (text.size() > kMaxLineBytes) Fail(u"line too long");
       if (!IsValidUtf8(text)) Fail(u"invalid UTF-8");
+      // Names and values travel on as NUL-terminated text, which a NUL would cut.
+      if (text.find('\0') != std::string_view::npos) Fail(u"NUL character");
       Statement(Utf16FromUtf8(text));
       start = end + 1;
     }
@@ -244,6 +246,7 @@ class Parser {
             Fail(u"bad escape '\\u" + std::u16string(text.substr(pos, digits)) +
                  u"' (needs four hex digits)");
           }
+          if (unit == 0) Fail(u"NUL character (\\u0000)");
           out += unit;
           pos += 4;
           break;
@@ -280,6 +283,10 @@ class Writer {
       }
     }
     return false;
+  }
+
+  static bool HasNul(std::u16string_view text) {
+    return text.find(u'\0') != std::u16string_view::npos;
   }
 
   static bool NameNeedsQuotes(std::u16string_view name) {
@@ -335,6 +342,8 @@ class Writer {
   void Node(const PM_Node& node, std::size_t depth) {
     std::unordered_set<std::u16string_view> keys;
     for (const PM_Node::Entry& entry : node.entries) {
+      if (HasNul(entry.name))
+        throw Fault{line_ + 1, u"NUL character in '" + Shown(entry.name) + u"'"};
       if (entry.type == PM_NODE) {
         if (depth >= kMaxDepth) throw Fault{line_ + 1, u"nesting too deep"};
         Line(depth, NameText(entry.name) + u" {");
@@ -343,6 +352,9 @@ class Writer {
       } else {
         if (!keys.insert(entry.name).second) {
           throw Fault{line_ + 1, u"duplicate key '" + Shown(entry.name) + u"'"};
+        }
+        if (HasNul(entry.value)) {
+          throw Fault{line_ + 1, u"NUL character in the value of '" + Shown(entry.name) + u"'"};
         }
         std::u16string text = NameText(entry.name) + u" =";
         if (!entry.value.empty()) {
@@ -374,16 +386,27 @@ class Writer {
   throw new HT_Exception(nullptr, HT_MESSAGE_CONFIG_FILE, where, detail.c_str(), u"");
 }
 
-enum class ReadResult { kRead, kUnreadable, kTooLarge };
+void CheckFileType(std::u16string_view given, int file_type) {
+  if (file_type != PM_FILE_CAPABILITIES && file_type != PM_FILE_PLOT_CONFIG) {
+    Refuse(kLoad, given, 0, u"unknown file type " + Number(file_type));
+  }
+}
+
+enum class ReadResult { kRead, kUnreadable, kNotRegular, kTooLarge };
 
 ReadResult ReadWhole(const std::string& unix_path, std::string& bytes) {
-  const int fd = ::open(unix_path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a FIFO does not wait for a writer, and
+  // refused unless it turns out to be a regular file (on which O_NONBLOCK has
+  // no effect).
+  const int fd = ::open(unix_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return ReadResult::kUnreadable;
   ReadResult result = ReadResult::kRead;
   struct stat info;
   if (::fstat(fd, &info) != 0) {
     result = ReadResult::kUnreadable;
-  } else if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
+  } else if (!S_ISREG(info.st_mode)) {
+    result = ReadResult::kNotRegular;
+  } else if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
     result = ReadResult::kTooLarge;
   }
   char chunk[65536];
@@ -393,7 +416,7 @@ ReadResult ReadWhole(const std::string& unix_path, std::string& bytes) {
     if (got < 0) result = ReadResult::kUnreadable;
     if (got <= 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));
-    // Files that grow while read, and devices, are held to the limit too.
+    // A file that grows while it is read is held to the limit too.
     if (bytes.size() > kMaxFileBytes) result = ReadResult::kTooLarge;
   }
   ::close(fd);
@@ -537,19 +560,25 @@ PM_Object::~PM_Object() = default;
 
 void PM_Object::load(const WCHAR* path, int file_type, const WCHAR* separator) {
   const std::u16string_view given = path != nullptr ? path : u"";
-  if (file_type != PM_FILE_CAPABILITIES && file_type != PM_FILE_PLOT_CONFIG) {
-    Refuse(kLoad, given, 0, u"unknown file type " + Number(file_type));
-  }
+  CheckFileType(given, file_type);
   std::string unix_path;
   std::string bytes;
   const ReadResult read = winpath::ToExistingUnix(given, unix_path) ? ReadWhole(unix_path, bytes)
                                                                     : ReadResult::kUnreadable;
   if (read == ReadResult::kUnreadable) Refuse(kLoad, given, 0, u"cannot be read");
+  if (read == ReadResult::kNotRegular) Refuse(kLoad, given, 0, u"not a regular file");
   if (read == ReadResult::kTooLarge) Refuse(kLoad, given, 0, u"file too large");
+  load_text(bytes, path, file_type, separator);
+}
 
+void PM_Object::load_text(std::string_view text, const WCHAR* name, int file_type,
+                          const WCHAR* separator) {
+  const std::u16string_view given = name != nullptr ? name : u"";
+  CheckFileType(given, file_type);
+  if (text.size() > kMaxFileBytes) Refuse(kLoad, given, 0, u"file too large");
   PM_Node tree;
   try {
-    Parser(tree).Parse(bytes);
+    Parser(tree).Parse(text);
   } catch (const Fault& fault) {
     Refuse(kLoad, given, fault.line, fault.what);
   }
@@ -560,18 +589,21 @@ void PM_Object::load(const WCHAR* path, int file_type, const WCHAR* separator) {
 
 void PM_Object::save(const WCHAR* path) const {
   const std::u16string_view given = path != nullptr ? path : u"";
-  std::string bytes;
-  try {
-    bytes = Writer().Write(root_);
-  } catch (const Fault& fault) {
-    Refuse(kSave, given, fault.line, fault.what);
-  }
+  const std::string bytes = save_text(path);
   if (!PM_Replace_File(path, bytes)) Refuse(kSave, given, 0, u"cannot be written");
 }
 
 bool PM_Replace_File(const WCHAR* path, std::string_view bytes) {
   std::string unix_path;
   return TargetPath(path != nullptr ? path : u"", unix_path) && ReplaceFile(unix_path, bytes);
+}
+
+std::string PM_Object::save_text(const WCHAR* name) const {
+  try {
+    return Writer().Write(root_);
+  } catch (const Fault& fault) {
+    Refuse(kSave, name != nullptr ? name : u"", fault.line, fault.what);
+  }
 }
 
 PM_Iterator* PM_Object::newIterator(const WCHAR* key, int flags) const {

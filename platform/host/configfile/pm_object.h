@@ -73,12 +73,17 @@ class PM_Object : public HT_Object {
 
   // Reads a file of the given type; `separator` separates the parts of the
   // key paths used afterwards ("\" gives "\DPIA_directory\KQ7D\info"). A file
-  // that cannot be read or is malformed is refused: a new HT_Exception is
-  // thrown as a pointer, its detail naming the file, the line and the fault.
-  // The caller deletes it.
+  // that cannot be read, is no regular file or is malformed is refused: a new
+  // HT_Exception is thrown as a pointer, its detail naming the file, the line
+  // and the fault. The caller deletes it.
   void load(const WCHAR* path, int file_type, const WCHAR* separator);
+  // The same for a file's text held in memory; `name` stands for the file in
+  // the errors.
+  void load_text(std::string_view text, const WCHAR* name, int file_type, const WCHAR* separator);
   // Writes the tree back in the same format; throws like load().
   void save(const WCHAR* path) const;
+  // The text save() would write; `name` stands for the file in the errors.
+  std::string save_text(const WCHAR* name) const;
 
   // An iterator over the entries of the node that `key` names, which the
   // caller deletes; null when there is no such node (or memory runs out).

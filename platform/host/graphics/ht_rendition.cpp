@@ -5,7 +5,11 @@
 void HT_Contour_Set_Data::add_contour(const HT_Float_XY* points, int count) {
   if (points == nullptr || count <= 0) return;
   points_.insert(points_.end(), points, points + count);
-  contour_sizes_.push_back(count);
+  const HT_Float_XY& first = points[0];
+  const HT_Float_XY& last = points[count - 1];
+  const bool closed = count > 1 && first.x == last.x && first.y == last.y;
+  if (!closed) points_.push_back(first);
+  contour_sizes_.push_back(closed ? count : count + 1);
 }
 
 bool HT_Contour_Set_Data::point_inside(const HT_DCI_Float_Point& point) const {
@@ -14,9 +18,9 @@ bool HT_Contour_Set_Data::point_inside(const HT_DCI_Float_Point& point) const {
   bool inside = false;
   std::size_t first = 0;
   for (const int size : contour_sizes_) {
-    for (int i = 0; i < size; ++i) {
+    for (int i = 0; i + 1 < size; ++i) {
       const HT_Float_XY& a = points_[first + static_cast<std::size_t>(i)];
-      const HT_Float_XY& b = points_[first + static_cast<std::size_t>((i + 1) % size)];
+      const HT_Float_XY& b = points_[first + static_cast<std::size_t>(i + 1)];
       const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
       // On the edge: collinear and within its bounds.
       const double cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);

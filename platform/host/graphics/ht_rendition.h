@@ -12,11 +12,13 @@
 
 #pragma GCC visibility push(default)
 
-// A clip region: closed contours in device coordinates. A point lies inside
-// by the even-odd rule; a point on an edge counts as inside.
+// A clip region: closed contours in device coordinates, each kept with its
+// first point again at its end. A point lies inside by the even-odd rule; a
+// point on an edge counts as inside.
 class HT_Contour_Set_Data : public HT_Counted {
  public:
-  // Adds a contour of `count` points, closed from the last point to the first.
+  // Adds a contour of `count` points, closed from the last point to the
+  // first (a contour given closed is not closed twice).
   void add_contour(const HT_Float_XY* points, int count);
   int contour_count() const { return static_cast<int>(contour_sizes_.size()); }
   int point_count() const { return static_cast<int>(points_.size()); }

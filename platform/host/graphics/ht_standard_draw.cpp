@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <new>
 
+#include "platform/host/graphics/ht_nearest_color.h"
+
 namespace {
 
 std::vector<HT_Fill_Call>* recorded_fills = nullptr;
@@ -67,8 +69,7 @@ void RowSpans(const HT_DCI_Point* points, int count, long long y, std::vector<Sp
 // system, with one row of the rendition's colour long enough for any span.
 class SpanFiller {
  public:
-  SpanFiller(HT_Renderer_Data* renderer, const HT_Rendition* rendition)
-      : renderer_(renderer), rendition_(rendition) {
+  SpanFiller(HT_Renderer_Data* renderer, const HT_Rendition* rendition) : rendition_(rendition) {
     const HT_Renderer_Options& options = renderer->configured_renderer_options();
     width_ = options.window_size().x;
     height_ = options.window_size().y;
@@ -170,7 +171,6 @@ class SpanFiller {
     }
   }
 
-  HT_Renderer_Data* renderer_;
   const HT_Rendition* rendition_;
   int width_ = -1;
   int height_ = -1;
@@ -234,6 +234,134 @@ void HD_Standard_Draw_DCI_Bitonal_Image(HT_Renderer_Data* renderer, HT_Rendition
   }
   reinterpret_cast<Bitonal_Action>(entry.function)(entry.object, rendition, corner1, corner2,
                                                    row_bytes, converted.data(), &wanted);
+}
+
+void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendition,
+                                const HT_DCI_Point* point, const HT_Shared_Image* image) {
+  if (renderer == nullptr || point == nullptr || image == nullptr ||
+      image->format != HT_IMAGE_FORMAT_RGBA_ROWS || image->source == nullptr ||
+      image->source->fetch == nullptr) {
+    return;
+  }
+  HT_Image_Source& source = *image->source;
+  const long long width = static_cast<long long>(source.right) - source.left + 1;
+  const long long height = static_cast<long long>(source.last_row) - source.first_row + 1;
+  const HT_Renderer_Options& options = renderer->configured_renderer_options();
+  const HT_Color_System system = options.color_system();
+  const int index = system == HT_COLOR_SYSTEM_INDEX8    ? HT_ACTION_DRAW_INDEX8_IMAGE
+                    : system == HT_COLOR_SYSTEM_RGB32   ? HT_ACTION_DRAW_RGB32_IMAGE
+                    : system == HT_COLOR_SYSTEM_BITONAL ? HT_ACTION_DRAW_BITONAL_IMAGE
+                                                        : -1;
+  const HT_Action_Entry entry = renderer->action(index);
+  if (width <= 0 || height <= 0 || width > 0x1FFFFFFF || entry.enabled == 0 ||
+      entry.function == nullptr) {
+    return;
+  }
+  // The image's columns inside the window.
+  const long long first = std::max<long long>(point->x, 0);
+  const long long last = std::min<long long>(point->x + width - 1, options.window_size().x);
+  if (first > last) return;
+  const long long skip = first - point->x;
+
+  HT_Nearest_Color nearest(renderer->current_renderer_options().palette());
+  const HT_Bitonal_Format format = options.bitonal_format();
+  std::vector<std::uint8_t> row;
+  std::vector<bool> opaque;
+  try {
+    row.resize(static_cast<std::size_t>(last - first + 1) * 4 + 1);
+    opaque.resize(static_cast<std::size_t>(last - first + 1));
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+
+  HT_Strip_Request request{};
+  request.left = request.source_rectangle[0] = source.left;
+  request.source_rectangle[1] = source.first_row;
+  request.right = request.source_rectangle[2] = source.right;
+  request.source_rectangle[3] = source.last_row;
+  request.source_value = source.request_value;
+  request.source_word = static_cast<std::uint16_t>(source.request_word & 0xFFFF);
+  request.pixel_type = HT_STRIP_PIXEL_32;
+  request.bits_per_pixel = 32;
+  request.key[0] = 42;
+  request.key[1] = 78;
+  request.key[2] = 87;
+  request.scale = 1.0;
+  std::copy(std::begin(source.transform), std::end(source.transform), request.transform);
+  const long long strip_rows = std::max(1LL, std::min(height, 0x80000 / (width * 4)));
+
+  // Hands the run [begin, end) of the converted row to the device.
+  const auto hand_over = [&](long long y, long long begin, long long end) {
+    const HT_DCI_Point corner1{static_cast<int>(first + begin), static_cast<int>(y), 0};
+    const HT_DCI_Point corner2{static_cast<int>(first + end - 1), static_cast<int>(y), 0};
+    const auto pixels = end - begin;
+    if (system == HT_COLOR_SYSTEM_BITONAL) {
+      // Bits of the run from the first bit of the row.
+      std::vector<std::uint8_t> bits(static_cast<std::size_t>(pixels + 7) / 8, 0);
+      for (long long j = 0; j < pixels; ++j) {
+        if (row[static_cast<std::size_t>(begin + j)] != 0) bits[j / 8] |= 0x80 >> (j % 8);
+      }
+      reinterpret_cast<Bitonal_Action>(entry.function)(entry.object, rendition, &corner1, &corner2,
+                                                       static_cast<int>(bits.size()), bits.data(),
+                                                       &format);
+    } else {
+      const int size = system == HT_COLOR_SYSTEM_RGB32 ? 4 : 1;
+      reinterpret_cast<Rectangle_Action>(entry.function)(entry.object, rendition, &corner1,
+                                                         &corner2, static_cast<int>(pixels) * size,
+                                                         row.data() + begin * size);
+    }
+  };
+
+  const HT_Smart_Pointer<HT_Contour_Set_Data> clip =
+      rendition != nullptr ? rendition->clip_region() : nullptr;
+  long long remaining = height;
+  while (remaining > 0) {
+    const long long rows = std::min(strip_rows, remaining);
+    request.first_row = static_cast<std::int32_t>(source.first_row + remaining - rows);
+    request.last_row = static_cast<std::int32_t>(source.first_row + remaining - 1);
+    source.fetching = 1;
+    HT_Image_Strip* strip = source.fetch(&request, source.user, &source.user2);
+    if (strip == nullptr) return;
+    const bool usable = strip->status[0] == 0 && strip->status[1] == 0 && strip->rows != nullptr &&
+                        strip->row_bytes >= width * 4;
+    for (long long i = 0; usable && i < rows; ++i) {
+      const long long y = point->y - (height - remaining) - i;
+      if (y < 0 || y > options.window_size().y) continue;
+      const std::uint8_t* pixel = strip->rows + i * strip->row_bytes + skip * 4;
+      const long long count = last - first + 1;
+      for (long long j = 0; j < count; ++j, pixel += 4) {
+        opaque[j] = pixel[3] != 0 &&
+                    (!clip || clip->point_inside(HT_DCI_Float_Point{static_cast<float>(first + j),
+                                                                    static_cast<float>(y), 0}));
+        const std::size_t at = static_cast<std::size_t>(j);
+        if (system == HT_COLOR_SYSTEM_RGB32) {
+          // The device's rows hold host colours: blue, green, red, alpha.
+          row[4 * at] = pixel[2];
+          row[4 * at + 1] = pixel[1];
+          row[4 * at + 2] = pixel[0];
+          row[4 * at + 3] = pixel[3];
+        } else if (system == HT_COLOR_SYSTEM_INDEX8) {
+          row[at] = static_cast<std::uint8_t>(nearest.index(pixel[0], pixel[1], pixel[2]));
+        } else {
+          const bool dark = HT_Is_Dark(pixel[0], pixel[1], pixel[2]);
+          row[at] = (format.layout == HT_BITONAL_SET_IS_BLACK ? dark : !dark) ? 1 : 0;
+        }
+      }
+      long long begin = -1;
+      for (long long j = 0; j <= count; ++j) {
+        const bool drawn = j < count && opaque[static_cast<std::size_t>(j)];
+        if (drawn && begin < 0) begin = j;
+        if (!drawn && begin >= 0) {
+          hand_over(y, begin, j);
+          begin = -1;
+        }
+      }
+    }
+    source.fetching = 0;
+    if (source.release != nullptr) source.release(strip, source.user, source.user2);
+    if (!usable) return;
+    remaining -= rows;
+  }
 }
 
 void HT_Record_Fills(std::vector<HT_Fill_Call>* calls) {

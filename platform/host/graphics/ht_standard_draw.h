@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/graphics/ht_geometry.h"
+#include "platform/host/graphics/ht_image_source.h"
 #include "platform/host/graphics/ht_renderer_data.h"
 #include "platform/host/graphics/ht_renderer_options.h"
 #include "platform/host/graphics/ht_rendition.h"
@@ -38,6 +39,16 @@ void HD_Standard_Draw_DCI_Bitonal_Image(HT_Renderer_Data* renderer, HT_Rendition
                                         const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
                                         int row_bytes, const void* rows,
                                         const HT_Bitonal_Format* format);
+
+// Draws an image of format 4 whose top-left corner is `point`: its pixels,
+// fetched from its source as 32-bit strips (red, green, blue, alpha), turned
+// into the device's pixel format (palette: the nearest entry of the
+// renderer's palette; 1 bit: dark pixels are black) and handed to the
+// device's rectangle image action row by row, inside the renderer's window.
+// Pixels without alpha, and pixels outside the rendition's clip region, are
+// not drawn. Other formats are not drawn.
+void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendition,
+                                const HT_DCI_Point* point, const HT_Shared_Image* image);
 
 // Test hook: each HD_Fill_2DI_Polygon call is recorded into `calls` while it
 // is set; null stops the recording.

@@ -5,23 +5,6 @@
 #include "platform/host/plotcfg/ht_plotcfg_support.h"
 #include "platform/windows/utf.h"
 
-namespace {
-
-template <class List, class Element>
-void AddOrReplace(List& list, const Element* element, const char16_t* where) {
-  if (element == nullptr) return;
-  auto copy = HT_Counted_Copy(element, where);
-  for (auto& existing : list) {
-    if (existing->get_name() == element->get_name()) {
-      existing = copy;
-      return;
-    }
-  }
-  list.push_back(copy);
-}
-
-}  // namespace
-
 HT_Long_Custom_Data* HT_Long_Custom_Data::clone() const {
   return new HT_Long_Custom_Data(*this);
 }
@@ -66,18 +49,18 @@ void HT_Custom_Config_Item::set_data(const HT_Custom_Data* data) {
 }
 
 HT_Custom_Configurations::HT_Custom_Configurations(const HT_Custom_Configurations& other)
-    : HT_Object(other), items_(HT_Copy_List(other.items_, u"HT_Custom_Configurations")) {}
+    : HT_Object(other), items_(other.items_, u"HT_Custom_Configurations") {}
 
 HT_Custom_Configurations* HT_Custom_Configurations::clone() const {
   return new HT_Custom_Configurations(*this);
 }
 
 HT_Smart_Pointer<HT_Custom_Config_Item> HT_Custom_Configurations::find(const char16_t* name) const {
-  return HT_Find_By_Name(items_, name);
+  return items_.find(name);
 }
 
 void HT_Custom_Configurations::add(const HT_Custom_Config_Item* item) {
-  AddOrReplace(items_, item, u"HT_Custom_Configurations::add");
+  items_.add_or_replace(item, u"HT_Custom_Configurations::add");
 }
 
 HT_Custom_Capability_Value* HT_Custom_Capability_Value::clone() const {
@@ -98,17 +81,16 @@ HT_Custom_Capability* HT_Custom_Capability::clone() const {
 }
 
 HT_Custom_Capabilities::HT_Custom_Capabilities(const HT_Custom_Capabilities& other)
-    : HT_Object(other),
-      capabilities_(HT_Copy_List(other.capabilities_, u"HT_Custom_Capabilities")) {}
+    : HT_Object(other), capabilities_(other.capabilities_, u"HT_Custom_Capabilities") {}
 
 HT_Custom_Capabilities* HT_Custom_Capabilities::clone() const {
   return new HT_Custom_Capabilities(*this);
 }
 
 HT_Smart_Pointer<HT_Custom_Capability> HT_Custom_Capabilities::find(const char16_t* name) const {
-  return HT_Find_By_Name(capabilities_, name);
+  return capabilities_.find(name);
 }
 
 void HT_Custom_Capabilities::add(const HT_Custom_Capability* capability) {
-  AddOrReplace(capabilities_, capability, u"HT_Custom_Capabilities::add");
+  capabilities_.add_or_replace(capability, u"HT_Custom_Capabilities::add");
 }

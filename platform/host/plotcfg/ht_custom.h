@@ -7,6 +7,7 @@
 
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_string.h"
+#include "platform/host/plotcfg/ht_named_list.h"
 #include "platform/host/plotcfg/ht_smart_pointer.h"
 
 #pragma GCC visibility push(default)
@@ -106,10 +107,12 @@ class HT_Custom_Configurations : public HT_Object {
   HT_Smart_Pointer<HT_Custom_Config_Item> find(const char16_t* name) const;
   // Keeps a copy of `item`, replacing an item of the same name.
   void add(const HT_Custom_Config_Item* item);
-  const std::vector<HT_Smart_Pointer<HT_Custom_Config_Item>>& items() const { return items_; }
+  const std::vector<HT_Smart_Pointer<HT_Custom_Config_Item>>& items() const {
+    return items_.elements();
+  }
 
  private:
-  std::vector<HT_Smart_Pointer<HT_Custom_Config_Item>> items_;
+  HT_Named_List<HT_Custom_Config_Item> items_;
 };
 
 class HT_Custom_Capability_Value : public HT_Object {
@@ -144,14 +147,15 @@ class HT_Custom_Capabilities : public HT_Object {
   HT_Custom_Capabilities* clone() const;
 
   HT_Smart_Pointer<HT_Custom_Capability> find(const char16_t* name) const;
+  // Keeps a copy of `capability`, replacing one of the same name.
   void add(const HT_Custom_Capability* capability);
   void clear() { capabilities_.clear(); }
   const std::vector<HT_Smart_Pointer<HT_Custom_Capability>>& capabilities() const {
-    return capabilities_;
+    return capabilities_.elements();
   }
 
  private:
-  std::vector<HT_Smart_Pointer<HT_Custom_Capability>> capabilities_;
+  HT_Named_List<HT_Custom_Capability> capabilities_;
 };
 
 #pragma GCC visibility pop

@@ -12,7 +12,7 @@ HT_Media_Size* HT_Media_Size::clone() const {
 
 HT_Media_Size_List::HT_Media_Size_List(const HT_Media_Size_List& other)
     : HT_Object(other),
-      sizes_(HT_Copy_List(other.sizes_, u"HT_Media_Size_List")),
+      sizes_(other.sizes_, u"HT_Media_Size_List"),
       default_name_(other.default_name_) {}
 
 HT_Media_Size_List* HT_Media_Size_List::clone() const {
@@ -20,7 +20,7 @@ HT_Media_Size_List* HT_Media_Size_List::clone() const {
 }
 
 HT_Smart_Pointer<HT_Media_Size> HT_Media_Size_List::find(const char16_t* name) const {
-  return HT_Find_By_Name(sizes_, name);
+  return sizes_.find(name);
 }
 
 HT_Smart_Pointer<HT_Media_Size> HT_Media_Size_List::get_default() const {
@@ -28,7 +28,7 @@ HT_Smart_Pointer<HT_Media_Size> HT_Media_Size_List::get_default() const {
 }
 
 void HT_Media_Size_List::add(const HT_Media_Size* size) {
-  if (size != nullptr) sizes_.push_back(HT_Counted_Copy(size, u"HT_Media_Size_List::add"));
+  sizes_.append(size, u"HT_Media_Size_List::add");
 }
 
 HT_Media_Source* HT_Media_Source::clone() const {
@@ -45,8 +45,8 @@ HT_Media_Capabilities::HT_Media_Capabilities() {
 
 HT_Media_Capabilities::HT_Media_Capabilities(const HT_Media_Capabilities& other)
     : HT_Object(other),
-      sources_(HT_Copy_List(other.sources_, u"HT_Media_Capabilities")),
-      media_(HT_Copy_List(other.media_, u"HT_Media_Capabilities")),
+      sources_(other.sources_, u"HT_Media_Capabilities"),
+      media_(other.media_, u"HT_Media_Capabilities"),
       sizes_(HT_Counted_Copy(other.sizes_.get(), u"HT_Media_Capabilities")) {}
 
 HT_Media_Capabilities* HT_Media_Capabilities::clone() const {
@@ -55,18 +55,19 @@ HT_Media_Capabilities* HT_Media_Capabilities::clone() const {
 
 HT_Smart_Pointer<HT_Media_Description> HT_Media_Capabilities::find_media(
     const char16_t* name) const {
-  return HT_Find_By_Name(media_, name);
+  return media_.find(name);
+}
+
+HT_Smart_Pointer<HT_Media_Source> HT_Media_Capabilities::find_source(const char16_t* name) const {
+  return sources_.find(name);
 }
 
 void HT_Media_Capabilities::add_source(const HT_Media_Source* source) {
-  if (source != nullptr) {
-    sources_.push_back(HT_Counted_Copy(source, u"HT_Media_Capabilities::add_source"));
-  }
+  sources_.append(source, u"HT_Media_Capabilities::add_source");
 }
 
 void HT_Media_Capabilities::add_media(const HT_Media_Description* media) {
-  if (media != nullptr)
-    media_.push_back(HT_Counted_Copy(media, u"HT_Media_Capabilities::add_media"));
+  media_.append(media, u"HT_Media_Capabilities::add_media");
 }
 
 void HT_Media_Capabilities::clear() {

@@ -6,6 +6,7 @@
 
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_string.h"
+#include "platform/host/plotcfg/ht_named_list.h"
 #include "platform/host/plotcfg/ht_smart_pointer.h"
 
 #pragma GCC visibility push(default)
@@ -50,17 +51,17 @@ class HT_Media_Size_List : public HT_Object {
   HT_Media_Size_List(const HT_Media_Size_List& other);
   HT_Media_Size_List* clone() const;
 
-  // The element whose name equals `name` exactly; null when none does.
+  // The first element whose name equals `name` exactly; null when none does.
   HT_Smart_Pointer<HT_Media_Size> find(const char16_t* name) const;
   // The element named by set_default(); null when there is none.
   HT_Smart_Pointer<HT_Media_Size> get_default() const;
   void add(const HT_Media_Size* size);
   void set_default(const HT_String& name) { default_name_ = name; }
   const HT_String& get_default_name() const { return default_name_; }
-  const std::vector<HT_Smart_Pointer<HT_Media_Size>>& sizes() const { return sizes_; }
+  const std::vector<HT_Smart_Pointer<HT_Media_Size>>& sizes() const { return sizes_.elements(); }
 
  private:
-  std::vector<HT_Smart_Pointer<HT_Media_Size>> sizes_;
+  HT_Named_List<HT_Media_Size> sizes_;
   HT_String default_name_;
 };
 
@@ -102,19 +103,25 @@ class HT_Media_Capabilities : public HT_Object {
   HT_Media_Capabilities(const HT_Media_Capabilities& other);
   HT_Media_Capabilities* clone() const;
 
-  // The media of that name; null when the plotter offers none.
+  // The (first) media of that name; null when the plotter offers none.
   HT_Smart_Pointer<HT_Media_Description> find_media(const char16_t* name) const;
+  // The (first) paper source of that name; null when there is none.
+  HT_Smart_Pointer<HT_Media_Source> find_source(const char16_t* name) const;
   HT_Smart_Pointer<HT_Media_Size_List> get_media_sizes() const { return sizes_; }
 
   void add_source(const HT_Media_Source* source);
   void add_media(const HT_Media_Description* media);
   void clear();
-  const std::vector<HT_Smart_Pointer<HT_Media_Source>>& sources() const { return sources_; }
-  const std::vector<HT_Smart_Pointer<HT_Media_Description>>& media() const { return media_; }
+  const std::vector<HT_Smart_Pointer<HT_Media_Source>>& sources() const {
+    return sources_.elements();
+  }
+  const std::vector<HT_Smart_Pointer<HT_Media_Description>>& media() const {
+    return media_.elements();
+  }
 
  private:
-  std::vector<HT_Smart_Pointer<HT_Media_Source>> sources_;
-  std::vector<HT_Smart_Pointer<HT_Media_Description>> media_;
+  HT_Named_List<HT_Media_Source> sources_;
+  HT_Named_List<HT_Media_Description> media_;
   HT_Smart_Pointer<HT_Media_Size_List> sizes_;
 };
 

@@ -27,14 +27,3 @@ List HT_Copy_List(const List& list, const char16_t* where) {
   for (const auto& element : list) copies.push_back(HT_Counted_Copy(element.get(), where));
   return copies;
 }
-
-// The element of a list of counted references whose get_name() equals `name`;
-// null when none does.
-template <class List>
-auto HT_Find_By_Name(const List& list, const char16_t* name) -> typename List::value_type {
-  if (name == nullptr) return {};
-  for (const auto& element : list) {
-    if (element->get_name().str() == name) return element;
-  }
-  return {};
-}

@@ -6,6 +6,7 @@
 
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_string.h"
+#include "platform/host/plotcfg/ht_named_list.h"
 #include "platform/host/plotcfg/ht_smart_pointer.h"
 
 #pragma GCC visibility push(default)
@@ -48,14 +49,16 @@ class HT_ResColorMem_Capabilities : public HT_Object {
 
   // The entry at `index`; null outside the list.
   HT_Smart_Pointer<HT_ResColorMem> get_entry(int index) const;
-  // The index of the entry of that name; -1 when there is none.
+  // The index of the (first) entry of that name; -1 when there is none.
   int find(const char16_t* name) const;
   void add(const HT_ResColorMem* entry);
   void clear() { entries_.clear(); }
-  const std::vector<HT_Smart_Pointer<HT_ResColorMem>>& entries() const { return entries_; }
+  const std::vector<HT_Smart_Pointer<HT_ResColorMem>>& entries() const {
+    return entries_.elements();
+  }
 
  private:
-  std::vector<HT_Smart_Pointer<HT_ResColorMem>> entries_;
+  HT_Named_List<HT_ResColorMem> entries_;
 };
 
 // The selected combination: its index in the capabilities' list and a copy

@@ -153,7 +153,12 @@ TEST(HtContourSet, PointsOnEdgesAreInsideAndHolesAreOut) {
   set.add_contour(outer, 4);
   set.add_contour(hole, 4);
   EXPECT_EQ(set.contour_count(), 2);
-  EXPECT_EQ(set.point_count(), 8);
+  EXPECT_EQ(set.point_count(), 10);  // each closed by its first point again
+  const HT_Float_XY closed[] = {{20, 20}, {30, 20}, {20, 30}, {20, 20}};
+  set.add_contour(closed, 4);
+  EXPECT_EQ(set.point_count(), 14);
+  EXPECT_EQ(set.contour_sizes().back(), 4);
+  EXPECT_TRUE(set.point_inside(HT_DCI_Float_Point{22, 22, 0}));
   const struct {
     float x;
     float y;

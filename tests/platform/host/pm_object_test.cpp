@@ -1,9 +1,14 @@
 #include "platform/host/configfile/pm_object.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/plotcfg/ht_exception.h"
@@ -174,6 +180,17 @@ TEST(PmObjectFile, SavedTreeLoadsBackTheSameAndSavesIdentically) {
 
   second.save(scratch.Windows("again.drc").c_str());
   EXPECT_EQ(scratch.Read("again.drc"), scratch.Read("saved.drc"));
+
+  // The same from text in memory.
+  PM_Object third;
+  third.load_text(kSample, u"sample", PM_FILE_CAPABILITIES, nullptr);
+  EXPECT_EQ(Dump(third.root()), Dump(first.root()));
+  EXPECT_EQ(third.save_text(u"sample"), scratch.Read("saved.drc"));
+  const auto exception =
+      Thrown([&] { third.load_text("a {\n", u"memory", PM_FILE_CAPABILITIES, nullptr); });
+  ASSERT_TRUE(exception);
+  EXPECT_EQ(Shown(exception->what().str()), "memory:1: missing '}' for node 'a' opened on line 1");
+  EXPECT_EQ(Dump(third.root()), Dump(first.root()));
 }
 
 TEST(PmObjectFile, AwkwardNamesAndValuesSurviveSaveAndLoad) {
@@ -197,7 +214,6 @@ TEST(PmObjectFile, AwkwardNamesAndValuesSurviveSaveAndLoad) {
       u"\xD800",
       u"x\xDC00",
       u"\xD83D\xDE00",
-      std::u16string(u"a\0b", 3),
       u"\xFEFF"
       "bom",
       u"é",
@@ -316,6 +332,7 @@ struct Broken {
 };
 
 std::vector<Broken> BrokenFiles() {
+  using namespace std::string_literals;
   return {
       {"closing brace at the top", "a = 1\n}\n", 2, "unbalanced '}'"},
       {"one brace too many", "a {\n}\n}\n", 3, "unbalanced '}'"},
@@ -349,6 +366,11 @@ std::vector<Broken> BrokenFiles() {
       {"beyond U+10FFFF", "a = \xF4\x90\x80\x80\n", 1, "invalid UTF-8"},
       {"stray continuation byte", "# \x80\n", 1, "invalid UTF-8"},
       {"truncated at the end", "a = 1\nb = \xE2\x82", 2, "invalid UTF-8"},
+      {"NUL in a value", "a = 1\nr = 360 dpi\0junk\n"s, 2, "NUL character"},
+      {"NUL in a name", "n\0 = 1\n"s, 1, "NUL character"},
+      {"NUL in a comment", "# \0\n"s, 1, "NUL character"},
+      {"escaped NUL", "a = 1\n\nb = \"x\\u0000y\"\n", 3, "NUL character (\\u0000)"},
+      {"escaped NUL in a name", "\"\\u0000\" = 1\n", 1, "NUL character (\\u0000)"},
       {"file too large", Repeat("#" + std::string(1022, '-') + "\n", 16384) + "#", 0,
        "file too large"},
   };
@@ -387,7 +409,8 @@ TEST(PmObjectLoadErrors, FilesThatCannotBeUsedAreRefused) {
   };
   const Case cases[] = {
       {scratch.Windows("missing.drc"), PM_FILE_CAPABILITIES, "cannot be read"},
-      {scratch.Windows("folder.drc"), PM_FILE_CAPABILITIES, "cannot be read"},
+      {scratch.Windows("folder.drc"), PM_FILE_CAPABILITIES, "not a regular file"},
+      {u"Z:\\dev\\null", PM_FILE_CAPABILITIES, "not a regular file"},
       {u"C:\\talvo\\good.drc", PM_FILE_CAPABILITIES, "cannot be read"},
       {u"", PM_FILE_PLOT_CONFIG, "cannot be read"},
       {good, 7, "unknown file type 7"},
@@ -403,6 +426,31 @@ TEST(PmObjectLoadErrors, FilesThatCannotBeUsedAreRefused) {
     EXPECT_EQ(Shown(exception->what().str()), Located(c.path, 0, c.fault));
     EXPECT_EQ(Value(object, u"a"), "1");
   }
+}
+
+TEST(PmObjectLoadErrors, AFifoIsRefusedWithoutWaitingForAWriter) {
+  Scratch scratch;
+  ASSERT_EQ(::mkfifo(scratch.Unix("fifo.pmp").c_str(), 0600), 0);
+  const std::u16string path = scratch.Windows("fifo.pmp");
+  // Should the load wait for a writer, one comes after a while with a good
+  // file, so that the test fails instead of hanging.
+  std::atomic<bool> returned{false};
+  std::thread writer([&] {
+    for (int i = 0; i < 20 && !returned; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (returned) return;
+    const int fd = ::open(scratch.Unix("fifo.pmp").c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) return;
+    const ssize_t written = ::write(fd, "a = 1\n", 6);
+    static_cast<void>(written);
+    ::close(fd);
+  });
+  PM_Object object;
+  const auto exception = Thrown([&] { object.load(path.c_str(), PM_FILE_PLOT_CONFIG, nullptr); });
+  returned = true;
+  writer.join();
+  ASSERT_TRUE(exception);
+  EXPECT_EQ(Shown(exception->what().str()), Located(path, 0, "not a regular file"));
 }
 
 TEST(PmObjectLoadErrors, ALongPathGivesWayToTheFault) {
@@ -446,6 +494,13 @@ TEST(PmObjectSave, TreesThatWouldNotLoadBackAreRefusedAndTheFileKept) {
   PM_Object long_line;
   long_line.root().add_node(u"n").set_property(u"k", std::u16string(65536 - 6 + 1, u'x'));
 
+  const std::u16string with_nul(u"a\0b", 3);
+  PM_Object nul_name;
+  nul_name.root().set_property(u"k", u"v");
+  nul_name.root().add_node(with_nul);
+  PM_Object nul_value;
+  nul_value.root().add_node(u"n").set_property(u"k", with_nul);
+
   struct Case {
     const PM_Object* object;
     int line;
@@ -455,6 +510,8 @@ TEST(PmObjectSave, TreesThatWouldNotLoadBackAreRefusedAndTheFileKept) {
       {&too_deep, 65, "nesting too deep"},
       {&duplicate, 2, "duplicate key 'k'"},
       {&long_line, 2, "line too long"},
+      {&nul_name, 2, "NUL character in 'a?b'"},
+      {&nul_value, 2, "NUL character in the value of 'k'"},
   };
   Scratch scratch;
   const std::u16string path = scratch.Write("kept.pmp", "original\n");

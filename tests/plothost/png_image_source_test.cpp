@@ -1,0 +1,183 @@
+// PNG files as image sources: strips in each requested format, decoded as
+// they are asked for, and the faults of a file.
+#include "plothost/png_image_source.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/host/graphics/ht_nearest_color.h"
+#include "tests/plothost/test_png.h"
+
+namespace {
+
+using plothost::PngError;
+using plothost::PngImageSource;
+using testing_support::TestPng;
+
+const std::string kScratch = TALVO_BUILD_DIR "/tests/";
+
+// 5 x 4 pixels: red, white, black, see-through, a grey step.
+TestPng Sample() {
+  TestPng png{5, 4, {}};
+  for (int y = 0; y < 4; ++y) {
+    const std::uint8_t row[] = {255,
+                                0,
+                                0,
+                                255,
+                                255,
+                                255,
+                                255,
+                                255,
+                                0,
+                                0,
+                                0,
+                                255,
+                                9,
+                                9,
+                                9,
+                                0,
+                                static_cast<std::uint8_t>(60 * y),
+                                static_cast<std::uint8_t>(60 * y),
+                                static_cast<std::uint8_t>(60 * y),
+                                255};
+    png.rgba.insert(png.rgba.end(), std::begin(row), std::end(row));
+  }
+  return png;
+}
+
+// Fetches source rows first .. last in the request's format.
+HT_Image_Strip* Fetch(HT_Image_Source& source, HT_Strip_Request request, int first, int last) {
+  request.left = source.left;
+  request.right = source.right;
+  request.first_row = first;
+  request.last_row = last;
+  return source.fetch(&request, source.user, &source.user2);
+}
+
+class PngSourceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    path = kScratch + "sample.png";
+    ASSERT_TRUE(testing_support::WritePng(path, Sample()));
+  }
+  std::string path;
+};
+
+TEST_F(PngSourceTest, ServesRowsFromTheTopInThe32BitFormat) {
+  PngImageSource png(path);
+  EXPECT_EQ(png.width(), 5);
+  EXPECT_EQ(png.height(), 4);
+  EXPECT_TRUE(png.has_alpha());
+  HT_Image_Source& source = png.source(10, 20);
+  EXPECT_EQ(source.last_row, 3);
+  EXPECT_EQ(source.transparent, 1);
+  EXPECT_EQ(source.transform[2], 10.0);
+  EXPECT_EQ(source.transform[5], 17.0);  // row 0 (the bottom) lands on y 17
+  HT_Strip_Request request{};
+  request.bits_per_pixel = 32;
+  request.pixel_type = HT_STRIP_PIXEL_32;
+  request.key[0] = 42;
+  request.key[1] = 78;
+  request.key[2] = 87;
+  const HT_Image_Strip* strip = Fetch(source, request, 1, 3);  // file rows 0 .. 2
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->row_bytes, 20);
+  const std::uint8_t* top = strip->rows;
+  EXPECT_EQ(top[0], 255);  // red
+  EXPECT_EQ(top[1], 0);
+  EXPECT_EQ(top[4 * 3 + 0], 42);  // see-through: the key, no alpha
+  EXPECT_EQ(top[4 * 3 + 3], 0);
+  EXPECT_EQ(strip->rows[2 * 20 + 4 * 4], 120);  // file row 2's grey
+  EXPECT_EQ(png.decodes(), 1);
+  // Rows already passed: decoded again from the top.
+  strip = Fetch(source, request, 3, 3);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(png.decodes(), 2);
+  EXPECT_TRUE(png.error().empty());
+}
+
+TEST_F(PngSourceTest, ServesPaletteIndicesAndBitsByTheRequest) {
+  PngImageSource png(path);
+  HT_Image_Source& source = png.source(0, 3);
+  std::uint8_t palette[256][3] = {};
+  palette[1][0] = 255;  // red
+  palette[7][0] = palette[7][1] = palette[7][2] = 255;
+  palette[254][0] = palette[254][1] = palette[254][2] = 255;  // the key: also white
+  HT_Strip_Request request{};
+  request.bits_per_pixel = 8;
+  request.pixel_type = HT_STRIP_PIXEL_8;
+  request.key[0] = 254;
+  request.palette = palette;
+  const HT_Image_Strip* strip = Fetch(source, request, 3, 3);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->rows[0], 1);
+  EXPECT_EQ(strip->rows[1], 7);    // white, never the key
+  EXPECT_EQ(strip->rows[2], 0);    // black: entry 0
+  EXPECT_EQ(strip->rows[3], 254);  // see-through: the key
+
+  // 2 bits a byte: dark pixels the foreground index, light the background.
+  request.bits_per_pixel = 2;
+  request.key[0] = 0;
+  request.foreground[0] = 2;
+  request.background[0] = 1;
+  strip = Fetch(source, request, 0, 0);  // file row 3: grey 180 is light
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->rows[0], 2);  // red is dark
+  EXPECT_EQ(strip->rows[1], 1);
+  EXPECT_EQ(strip->rows[2], 2);
+  EXPECT_EQ(strip->rows[3], 0);
+  EXPECT_EQ(strip->rows[4], 1);
+
+  // 1 bit: foreground 1 sets the bit; under a clip only what it holds.
+  request.bits_per_pixel = 1;
+  request.pixel_type = HT_STRIP_PIXEL_1;
+  request.foreground[0] = 1;
+  request.background[0] = 0;
+  const std::int32_t clip[] = {0, 0, 2, 0, 2, 5, 0, 5, 0, 0};  // device x 0 .. 2
+  request.clip_points = clip;
+  request.clip_point_count = 5;
+  request.clip_contour_count = 1;
+  strip = Fetch(source, request, 0, 0);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->rows[0], 0xA0);  // red and black dark; white light; the rest clipped
+}
+
+TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
+  std::ofstream(kScratch + "text.png") << "not an image at all\n";
+  TestPng small{2, 2, std::vector<std::uint8_t>(16, 200)};
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "interlaced.png", small, true, true));
+  const struct {
+    std::string file;
+    const char* fault;
+  } cases[] = {
+      {kScratch + "missing.png", "missing.png: cannot be read"},
+      {kScratch + "text.png", "text.png: not a PNG file"},
+      {kScratch + "interlaced.png", "interlaced.png: interlaced PNG files are not supported"},
+  };
+  for (const auto& c : cases) {
+    try {
+      PngImageSource png(c.file);
+      ADD_FAILURE() << c.file << " opened";
+    } catch (const PngError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
+    }
+  }
+
+  // A file cut short: the header reads, the rows fail as they are fetched.
+  TestPng big{300, 300, std::vector<std::uint8_t>(300 * 300 * 4)};
+  for (std::size_t i = 0; i < big.rgba.size(); ++i) big.rgba[i] = static_cast<std::uint8_t>(i * 7);
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "cut.png", big));
+  const auto size = std::filesystem::file_size(kScratch + "cut.png");
+  std::filesystem::resize_file(kScratch + "cut.png", size / 2);
+  PngImageSource png(kScratch + "cut.png");
+  HT_Image_Source& source = png.source(0, 0);
+  HT_Strip_Request request{};
+  request.bits_per_pixel = 32;
+  EXPECT_EQ(Fetch(source, request, 0, 299), nullptr);
+  EXPECT_NE(png.error().find("cut.png: truncated or damaged PNG file"), std::string::npos)
+      << png.error();
+}
+
+}  // namespace
