@@ -4,7 +4,7 @@
 // colour output and copies, and the colour-change indices.
 #include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
-#include "driver/printer_output_records.h"
+#include "driver/printer_output_module.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "platform/host/imaging/img_image.h"
@@ -125,12 +125,7 @@ void RASTER_Driver::begin_picture(HT_Document_Info* info) {
 
   // The printer-output module must be there before anything is drawn; the
   // raster stays for the next page start or the destructor to release.
-  WCHAR module_path[kDriverModuleFolderSize + 16];
-  HMODULE module = nullptr;
-  if (wcscpy_s(module_path, std::size(module_path), g_driver_module_folder) == 0 &&
-      wcscat_s(module_path, std::size(module_path), kPrinterOutputModuleName) == 0) {
-    module = LoadLibraryW(module_path);
-  }
+  HMODULE module = LoadPrinterOutputModule();
   if (module == nullptr) {
     MessageBoxW(nullptr, kModuleNotInstalledText, kSeriousErrorCaption, MB_OK | MB_ICONERROR);
     RaiseError(kMessageDeviceInitialization, kWhere, u"", kRasterSource);

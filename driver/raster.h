@@ -35,6 +35,9 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
   HT_Device_Options* current_options() override;
   int establish_configuration() override;
   void begin_picture(HT_Document_Info* info) override;
+  // Sends the page raster through the printer-output module to the plotter
+  // output, with the progress window and the copies of a page to a port.
+  void end_picture() override;
   void update(void* what) override;
   void empty_notification() override;
   void set_plotter_definition(HT_Plotter_Definition* definition) override;
@@ -152,9 +155,13 @@ class RASTER_Driver : public HT_Plotter_Device_Data {
 int NextImageSerial(int serial);
 
 // The printer-output module's output callback: passes the module's stream to
-// the device that drew on the current page (none when nothing was drawn).
-// Answers 1.
+// the device that drew on the current page (none when nothing was drawn)
+// and, for copies to a port, into the copies spool. Answers 1.
 int WINAPI module_output_callback(std::uint32_t context, const unsigned char* bytes, int count);
+
+// The text of a printer-output module's result code, "Other Error" for a
+// code the module does not document.
+void module_error_text(int code, HT_String& text);
 
 // The driver-module folder for a host program at `program_path`: its drive
 // and folder followed by "drv\". False when the path cannot be split.

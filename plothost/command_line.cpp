@@ -91,6 +91,15 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       line.script = arguments[++i];
+    } else if (argument == "-o" || argument == "--port" || argument == "--records") {
+      if (i + 1 >= arguments.size()) {
+        error = argument + (argument == "--port" ? " needs a folder" : " needs a file");
+        return false;
+      }
+      std::string& value = argument == "-o"       ? line.output
+                           : argument == "--port" ? line.port
+                                                  : line.records;
+      value = arguments[++i];
     } else if (argument == "--png") {
       if (i + 1 >= arguments.size()) {
         error = "--png needs a prefix";
@@ -135,6 +144,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       return false;
     }
     if (!line.language.empty() || !line.config.empty() || !line.script.empty() ||
+        !line.output.empty() || !line.port.empty() || !line.records.empty() ||
         !line.actions.empty()) {
       error = "show takes only --png";
       return false;
@@ -157,8 +167,17 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     error = "--script goes with plot";
     return false;
   }
+  if (line.command != "plot" &&
+      (!line.output.empty() || !line.port.empty() || !line.records.empty())) {
+    error = "-o, --port and --records go with plot";
+    return false;
+  }
   if (line.command == "plot" && (line.config.empty() || line.script.empty())) {
     error = "plot needs --config and --script";
+    return false;
+  }
+  if (!line.output.empty() && !line.port.empty()) {
+    error = "plot goes to -o OUTPUT or to --port FOLDER, not both";
     return false;
   }
   if (!line.actions.empty() && line.command != "configure") {

@@ -14,6 +14,9 @@ struct CommandLine {
   std::string script;                // a plot script, for plot
   std::string stream;                // the printer stream to show
   std::string png_prefix;            // where show writes each page as PNG; empty: nowhere
+  std::string output;                // plot: the output file; empty: the configuration's output
+  std::string port;                  // plot: the folder standing for a printer port
+  std::string records;               // plot: where the printer-output module writes its records
   std::vector<std::string> actions;  // what the person does in configure's dialogs
   bool help = false;                 // --help or -h: the usage, of the command when one is given
 };
@@ -29,7 +32,8 @@ std::vector<std::vector<std::string>> DialogOpenings(const std::vector<std::stri
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
-    "       plothost plot PLUGIN --config FILE --script FILE [--language NAME]\n"
+    "       plothost plot PLUGIN --config FILE --script FILE [-o OUTPUT | --port FOLDER]\n"
+    "                     [--records FILE] [--language NAME]\n"
     "       plothost configure PLUGIN --config FILE [--do ACTION]... [--language NAME]\n"
     "       plothost show OUTPUT [--png PREFIX]\n"
     "       plothost [COMMAND] --help\n"
@@ -44,6 +48,10 @@ inline constexpr const char kUsage[] =
     "                    deliverable's own language, else en)\n"
     "  --config FILE     a saved plot configuration to describe, plot with or configure\n"
     "  --script FILE     the plot script to plot (see docs/plot-script.md)\n"
+    "  -o OUTPUT         plot to this file (default: the configuration's output)\n"
+    "  --port FOLDER     plot to a printer port: the stream goes to FOLDER/port.prn,\n"
+    "                    further copies are replayed from FOLDER/talvo.cpy\n"
+    "  --records FILE    write the records the printer-output module receives to FILE\n"
     "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n"
     "  --do ACTION       what the person at the screen does next, in order: click,\n"
     "                    select, type, paste, erase, drag, keys, enter, escape, close,\n"

@@ -1,6 +1,12 @@
 // The host program of one host interface variant.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +14,7 @@
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plot_abort.h"
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
+#include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "plothost/command_line.h"
 #include "plothost/frame_window.h"
@@ -18,6 +25,7 @@
 #include "plothost/plotter_description.h"
 #include "plothost/plugin_library.h"
 #include "plothost/plugin_location.h"
+#include "plothost/progress_display.h"
 #include "plothost/scripted_person.h"
 
 #ifndef PLOTHOST_VARIANT
@@ -63,7 +71,8 @@ std::unique_ptr<HT_Plotter_Device_Data> ConfiguredDevice(
 }
 
 // Describes the plotter definition and, with a saved plot configuration,
-// the configuration and the device made for it.
+// the configuration and what the host's renderer receives from a device
+// made for it.
 int Describe(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
              const std::string& path) {
   const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
@@ -82,7 +91,6 @@ int Describe(const plothost::CommandLine& line, const plothost::PluginLibrary& p
     std::printf("%s", plothost::DescribeDefinition(*definition, true).c_str());
     const auto device = ConfiguredDevice(plugin, handler, *definition);
     if (!device) return Fail(path, "the plug-in's raster device could not be made");
-    std::printf("%s", plothost::DescribeDevice(static_cast<const RASTER_Driver&>(*device)).c_str());
     // The host establishes the configuration before the first page.
     device->establish_all();
     std::printf("%s", plothost::DescribeRenderer(*device).c_str());
@@ -97,8 +105,10 @@ int Describe(const plothost::CommandLine& line, const plothost::PluginLibrary& p
 
 // The plot's abort object, for Ctrl-C.
 HT_Plot_Abort* g_plot_abort = nullptr;
+volatile std::sig_atomic_t g_interrupted = 0;
 
 void CancelPlot(int) {
+  g_interrupted = 1;
   if (g_plot_abort != nullptr) g_plot_abort->request_cancel();
 }
 
@@ -106,6 +116,7 @@ void CancelPlot(int) {
 class CancelOnInterrupt {
  public:
   explicit CancelOnInterrupt(HT_Plot_Abort& abort) {
+    g_interrupted = 0;
     g_plot_abort = &abort;
     std::signal(SIGINT, CancelPlot);
   }
@@ -117,27 +128,107 @@ class CancelOnInterrupt {
   CancelOnInterrupt& operator=(const CancelOnInterrupt&) = delete;
 };
 
+// Where a plot goes: the output name the host hands the device, and the
+// file on this machine that receives the stream.
+struct PlotOutput {
+  HT_String name;
+  std::string file;
+};
+
+std::string Absolute(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+PlotOutput OutputOf(const plothost::CommandLine& line, const HT_String& configured) {
+  if (!line.output.empty()) {
+    const std::string file = Absolute(line.output);
+    return {HT_String(winpath::FromUnix(file)), file};
+  }
+  if (!line.port.empty()) {
+    const std::string folder = Absolute(line.port);
+    return {HT_String(winpath::FromUnix(folder) + u"\\"), folder + "/port.prn"};
+  }
+  // The configuration's output: a name that ends in a separator is a port.
+  std::string file;
+  const std::u16string& name = configured.str();
+  if (!name.empty() && winpath::ToUnix(name, file) &&
+      (name.back() == u'\\' || name.back() == u'/')) {
+    file += "/port.prn";
+  }
+  return {configured, file};
+}
+
+// What a file was before a plot, so that an output the failed plot wrote
+// can be told from one it never touched.
+struct FileState {
+  bool exists = false;
+  struct timespec modified {};
+  off_t size = 0;
+
+  static FileState Of(const std::string& path) {
+    FileState state;
+    struct stat info;
+    if (!path.empty() && ::stat(path.c_str(), &info) == 0) {
+      state.exists = true;
+      state.modified = info.st_mtim;
+      state.size = info.st_size;
+    }
+    return state;
+  }
+  bool same_as(const FileState& other) const {
+    return exists == other.exists && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+  }
+};
+
+// The records file starts empty; the printer-output module appends to it.
+bool StartRecords(const std::string& records, std::string& why) {
+  if (records.empty()) return true;
+  const std::string file = Absolute(records);
+  if (!std::ofstream(file, std::ios::trunc)) {
+    why = records + ": cannot be written";
+    return false;
+  }
+  return ::setenv("Q_VLTA18_RECORDS", file.c_str(), 1) == 0;
+}
+
 // Plots the script's pages as the CAD host does: the definition from the
 // DRC file and the saved configuration, the plot's shoebox (abort object and
 // output name), the device with its configuration established, then page by
-// page through the device's actions. Ctrl-C cancels the plot.
+// page through the device's actions, each page ending with its output. The
+// progress window shows on the terminal; Ctrl-C cancels the plot. An output
+// that a failed plot wrote is removed.
 int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
          const std::string& path) {
   const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
   if (!factory) return Fail(path, "the plug-in's class factory could not be made");
   const HT_Smart_Pointer<HT_Error_Handler> handler(new plothost::ConsoleErrorHandler());
   HT_Plot_Abort abort;
+  plothost::TerminalUser user(stderr);
+  const bool on_terminal = ::isatty(STDERR_FILENO) != 0;
+  User* const before = SetUser(on_terminal ? &user : nullptr);
+  struct RestoreUser {
+    User* before;
+    ~RestoreUser() { SetUser(before); }
+  } restore{before};
+
+  PlotOutput output;
+  FileState output_before;
+  std::string failure;
   try {
     const plothost::PlotScript script = plothost::ReadPlotScript(line.script);
     std::string why;
+    if (!StartRecords(line.records, why)) return Fail(path, why);
     const HT_Smart_Pointer<HT_Plotter_Definition> definition =
         LoadedDefinition(*factory, handler, why);
     if (!definition) return Fail(path, why);
     plothost::LoadPlotConfiguration(line.config, *definition);
+    output =
+        OutputOf(line, definition->get_plotter_configuration()->get_io_configuration()->get_port());
+    output_before = FileState::Of(output.file);
     HT_CAD_Shoebox cad;
     cad.set_abort(&abort);
-    cad.set_output_name(
-        definition->get_plotter_configuration()->get_io_configuration()->get_port());
+    cad.set_output_name(output.name);
     HT_Shoebox shoebox;
     shoebox.attach(&cad);
     definition->set_shoebox(&shoebox);
@@ -147,21 +238,35 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
     device->establish_all();
     const CancelOnInterrupt interrupt(abort);
     plothost::PlotRunner runner(*device, abort);
-    // Until the device's page output exists, a page ends with its drawing.
-    const bool whole = runner.Run(script, [](int page) {
-      std::printf("page %d drawn\n", page);
+    int pages = 0;
+    const bool whole = runner.Run(script, {}, [&](int page) {
+      user.finish_line();
+      pages = page;
+      std::printf("page %d plotted\n", page);
       std::fflush(stdout);
     });
-    if (!whole) return Fail(path, "plot cancelled");
+    if (!whole) {
+      return Fail(path, g_interrupted != 0
+                            ? "plot cancelled"
+                            : "plot cancelled: the output did not take the whole stream");
+    }
+    std::printf(
+        "%d page%s plotted to %s\n", pages, pages == 1 ? "" : "s",
+        output.file.empty() ? Utf8FromUtf16(output.name.str()).c_str() : output.file.c_str());
+    return 0;
   } catch (const plothost::ScriptError& error) {
-    return Fail(path, error.what());
+    failure = error.what();
   } catch (HT_Exception* error) {
     const std::unique_ptr<HT_Exception> owned(error);
-    return Fail(path, plothost::DescribeHostError(*error));
+    failure = plothost::DescribeHostError(*error);
   } catch (const HT_Exception& error) {
-    return Fail(path, plothost::DescribeHostError(error));
+    failure = plothost::DescribeHostError(error);
   }
-  return 0;
+  user.finish_line();
+  if (!output.file.empty() && !FileState::Of(output.file).same_as(output_before)) {
+    std::remove(output.file.c_str());
+  }
+  return Fail(path, failure);
 }
 
 // Runs the plug-in's Custom Properties dialog on the saved configuration as

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace plothost {
 namespace {
@@ -43,7 +44,8 @@ PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
   };
 }
 
-bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn) {
+bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn,
+                     const PageEnded& page_ended) {
   script_name_ = script.name;
   int number = 0;
   for (const ScriptPage& page : script.pages) {
@@ -64,6 +66,7 @@ bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn) {
     if (page_drawn) page_drawn(number);
     device_.end_picture_all();
     if (abort_.cancelled()) return false;
+    if (page_ended) page_ended(number);
   }
   return true;
 }
@@ -198,9 +201,12 @@ void PlotRunner::Image(const ScriptCall& call) {
   if (route != "shared" && route != "rectangle") Fail(call, "image takes shared or rectangle");
   const HT_DCI_Point corner{static_cast<int>(Integer(call, 1, INT_MIN, INT_MAX)),
                             static_cast<int>(Integer(call, 2, INT_MIN, INT_MAX)), 0};
+  // A relative file name is read from the script's folder.
+  std::filesystem::path file(call.arguments[3]);
+  if (file.is_relative()) file = std::filesystem::path(script_name_).parent_path() / file;
   std::unique_ptr<PngImageSource> png;
   try {
-    png = std::make_unique<PngImageSource>(call.arguments[3]);
+    png = std::make_unique<PngImageSource>(file.string());
   } catch (const PngError& error) {
     Fail(call, error.what());
   }

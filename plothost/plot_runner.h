@@ -22,13 +22,15 @@ class PlotRunner {
   PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort);
 
   // Called after the drawing of each page (numbered from 1), before the
-  // page ends.
+  // page ends, and after the page ended (its output sent).
   using PageDrawn = std::function<void(int page)>;
+  using PageEnded = std::function<void(int page)>;
 
   // Runs every page; stops after the page on which the plot was cancelled.
   // Answers whether every page ran. Throws ScriptError for a call that does
   // not fit its verb, and the host's errors as the device raises them.
-  bool Run(const PlotScript& script, const PageDrawn& page_drawn = {});
+  bool Run(const PlotScript& script, const PageDrawn& page_drawn = {},
+           const PageEnded& page_ended = {});
 
  private:
   struct Verb {

@@ -6,8 +6,6 @@
 
 #include "platform/host/plotcfg/ht_custom.h"
 #include "platform/windows/utf.h"
-#include "platform/windows/win_modules.h"
-#include "platform/windows/win_paths.h"
 
 namespace plothost {
 namespace {
@@ -153,73 +151,7 @@ std::string ColorSystemName(int system) {
   return std::to_string(system) + " (" + name + ")";
 }
 
-std::string Hex(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
-  return text;
-}
-
-std::string Rgb(const RGB_Triple& color) {
-  return std::to_string(color.red) + "," + std::to_string(color.green) + "," +
-         std::to_string(color.blue);
-}
-
-std::string ColorChange(const RASTER_Driver& device) {
-  if (device.m_change_color == 0) return "off";
-  if (device.m_draw_to_black != 0) return "every colour to black";
-  std::string rules;
-  for (int row = 0; row < 3; ++row) {
-    if (device.m_convert_color[row] == 0) continue;
-    rules += (rules.empty() ? "" : "; ") + std::string("row ") + std::to_string(row + 1) + " " +
-             Rgb(device.m_compare_rgb[row]) + " to " + Rgb(device.m_swap_rgb[row]);
-  }
-  return rules;
-}
-
 }  // namespace
-
-std::string DescribeDevice(const RASTER_Driver& device) {
-  std::string out = "device\n";
-  Line(out, "  colour system", ColorSystemName(device.m_color_system));
-  Line(out, "  back colour", Hex(device.m_back_color));
-  const HT_RGBA entry0 = device.m_palette.get_entry(0);
-  Line(out, "  palette entry 0",
-       std::to_string(entry0.r) + "," + std::to_string(entry0.g) + "," + std::to_string(entry0.b) +
-           " alpha " + std::to_string(entry0.a));
-  Line(out, "  colour change", ColorChange(device));
-  Line(out, "  image engine",
-       Text(device.m_ie_file_type) + ", " + Text(device.m_ie_compression) + ", " +
-           Text(device.m_ie_module_name));
-  Line(out, "  settings",
-       "cartridge " + std::to_string(device.m_cartridge_option) + ", eight colours " +
-           std::to_string(device.m_color8_mode) + ", paper kind " +
-           std::to_string(device.m_paper_kind_mk) + " (matte) " +
-           std::to_string(device.m_paper_kind_pk) + " (photo), quality " +
-           std::to_string(device.m_color_correct_mode) + ", device id " +
-           std::to_string(device.m_device_id));
-  out += "  adjustments at 360 / 720 dpi\n";
-  const struct {
-    const char* name;
-    const Resolution_Pair& pair;
-  } adjustments[] = {
-      {"gamma", device.m_gamma_mode_res},
-      {"both sides", device.m_both_side_process_res},
-      {"vacuum", device.m_vacuum_index_res},
-      {"feed offset", device.m_feed_offset_res},
-      {"path delay time", device.m_path_delay_time_res},
-      {"paper thickness", device.m_paper_thick_res},
-      {"cut method", device.m_cut_adjust_mode_res},
-      {"ink density", device.m_ink_density_res},
-      {"platen gap", device.m_platen_gap_mode_res},
-      {"eject roller", device.m_eject_roller_mode_res},
-  };
-  for (const auto& adjustment : adjustments) {
-    Line(out, std::string("    ") + adjustment.name,
-         std::to_string(adjustment.pair[0]) + " / " + std::to_string(adjustment.pair[1]));
-  }
-  Line(out, "  driver-module folder", DriverModuleFolder());
-  return out;
-}
 
 std::string DescribeRenderer(HT_Plotter_Device_Data& device) {
   const HT_Renderer_Options& options = device.configured_renderer_options();
@@ -233,17 +165,6 @@ std::string DescribeRenderer(HT_Plotter_Device_Data& device) {
   }
   Line(out, "  fat dots as squares", device.plotter_options().fat_dots_as_squares ? "yes" : "no");
   return out;
-}
-
-std::string DriverModuleFolder() {
-  WCHAR program[4096];
-  WCHAR drive[_MAX_DRIVE];
-  WCHAR dir[_MAX_DIR];
-  if (GetModuleFileNameW(nullptr, program, 4096) == 0 ||
-      _wsplitpath_s(program, drive, _MAX_DRIVE, dir, _MAX_DIR, nullptr, 0, nullptr, 0) != 0) {
-    return {};
-  }
-  return Utf8FromUtf16(std::u16string(drive) + dir + u"drv\\");
 }
 
 std::string DescribeDefinition(HT_Plotter_Definition& definition, bool with_configuration) {

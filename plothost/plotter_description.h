@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "driver/raster.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
+#include "platform/host/plotcfg/ht_plotter_device_data.h"
 
 namespace plothost {
 
@@ -13,16 +13,8 @@ namespace plothost {
 // and the true device colours.
 std::string DescribeDefinition(HT_Plotter_Definition& definition, bool with_configuration);
 
-// What the raster device read from a definition: its colour system and
-// palette, the colour-change rules, the printer settings and adjustments.
-std::string DescribeDevice(const RASTER_Driver& device);
-
 // What a device's renderer settings are once its configuration is
 // established: window size, pattern scale, colour system, bitonal format.
 std::string DescribeRenderer(HT_Plotter_Device_Data& device);
-
-// The folder the device loads its printer-output module from: the host
-// program's folder followed by "drv\".
-std::string DriverModuleFolder();
 
 }  // namespace plothost

@@ -1,15 +1,19 @@
 #include "plothost/pwg_pages.h"
 
 #include <cups/raster.h>
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <vector>
+
+#include "plothost/pwg_jobs.h"
 
 namespace plothost {
 namespace {
@@ -153,55 +157,100 @@ bool CopyRows(cups_raster_t* raster, const cups_page_header2_t& header, const Pa
   return true;
 }
 
+// Bytes handed to libcups' reader from memory.
+struct MemoryReader {
+  std::string_view bytes;
+  std::size_t offset = 0;
+  static ssize_t Read(void* context, unsigned char* buffer, std::size_t length) {
+    auto* reader = static_cast<MemoryReader*>(context);
+    const std::size_t count = std::min(length, reader->bytes.size() - reader->offset);
+    std::memcpy(buffer, reader->bytes.data() + reader->offset, count);
+    reader->offset += count;
+    return static_cast<ssize_t>(count);
+  }
+};
+
+bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  return true;
+}
+
+// Lists one page and, with a prefix, writes it as PNG. False with `error`
+// set when it cannot be shown whole.
+bool ShowPage(cups_raster_t* raster, const cups_page_header2_t& header, int number,
+              const std::string& path, const std::string& png_prefix, std::string& listing,
+              std::string& error) {
+  const PageKind kind = KindOf(header);
+  const std::string page = path + ": page " + std::to_string(number);
+  if (kind.name == nullptr) {
+    error = page + ": colour space " + std::to_string(header.cupsColorSpace) + " with " +
+            std::to_string(header.cupsBitsPerColor) + " bits a colour is not shown";
+    return false;
+  }
+  listing += Describe(number, header, kind);
+  std::string row_error;
+  bool good = true;
+  if (png_prefix.empty()) {
+    good = CopyRows(raster, header, kind, nullptr, row_error);
+  } else {
+    const std::string file = png_prefix + "-" + std::to_string(number) + ".png";
+    PngFile png;
+    good = png.open(file, header, kind) && CopyRows(raster, header, kind, &png, row_error) &&
+           png.finish();
+    if (!good) {
+      if (row_error.empty()) row_error = file + ": " + png.message();
+      std::remove(file.c_str());  // no half-written image left behind
+    }
+    listing += ", " + file;
+  }
+  listing += "\n";
+  if (!good) error = page + ": " + row_error;
+  return good;
+}
+
 }  // namespace
 
 bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
                   std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
+  std::string stream;
+  if (!ReadWhole(path, stream, error)) return false;
+  // A stream of several jobs is shown job after job; anything else is left
+  // to libcups whole, which says what is wrong with it.
+  std::vector<std::string_view> jobs;
+  std::string split_error;
+  if (!SplitPwgJobs(stream, jobs, split_error)) jobs = {stream};
+
+  bool good = true;
+  int number = 0;
+  for (const std::string_view job : jobs) {
+    MemoryReader reader{job};
+    cups_raster_t* raster = cupsRasterOpenIO(MemoryReader::Read, &reader, CUPS_RASTER_READ);
+    if (raster == nullptr) {
+      error = path + ": not a raster stream";
+      return false;
+    }
+    cups_page_header2_t header;
+    while (good && cupsRasterReadHeader2(raster, &header)) {
+      ++number;
+      good = ShowPage(raster, header, number, path, png_prefix, listing, error);
+    }
+    cupsRasterClose(raster);
+    if (!good) return false;
+  }
+  if (number == 0) {
+    error = path + (stream.empty() ? ": not a raster stream" : ": no page");
     return false;
   }
-  cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_READ);
-  bool good = raster != nullptr;
-  if (!good) error = path + ": not a raster stream";
-  int number = 0;
-  cups_page_header2_t header;
-  while (good && cupsRasterReadHeader2(raster, &header)) {
-    ++number;
-    const PageKind kind = KindOf(header);
-    const std::string page = path + ": page " + std::to_string(number);
-    if (kind.name == nullptr) {
-      error = page + ": colour space " + std::to_string(header.cupsColorSpace) + " with " +
-              std::to_string(header.cupsBitsPerColor) + " bits a colour is not shown";
-      good = false;
-      break;
-    }
-    listing += Describe(number, header, kind);
-    std::string row_error;
-    if (png_prefix.empty()) {
-      good = CopyRows(raster, header, kind, nullptr, row_error);
-    } else {
-      const std::string file = png_prefix + "-" + std::to_string(number) + ".png";
-      PngFile png;
-      good = png.open(file, header, kind) && CopyRows(raster, header, kind, &png, row_error) &&
-             png.finish();
-      if (!good) {
-        if (row_error.empty()) row_error = file + ": " + png.message();
-        std::remove(file.c_str());  // no half-written image left behind
-      }
-      listing += ", " + file;
-    }
-    listing += "\n";
-    if (!good) error = page + ": " + row_error;
-  }
-  if (good && number == 0) {
-    error = path + ": no page";
-    good = false;
-  }
-  if (raster != nullptr) cupsRasterClose(raster);
-  ::close(fd);
-  return good;
+  return true;
 }
 
 }  // namespace plothost

@@ -6,8 +6,9 @@
 
 namespace plothost {
 
-// Lists each page of the stream at `path` on `listing` and, with a
-// `png_prefix`, writes page n as "<png_prefix>-<n>.png". False with `error`
+// Lists each page of the stream at `path` (of every job, when it holds
+// several) on `listing` and, with a `png_prefix`, writes page n as
+// "<png_prefix>-<n>.png". False with `error`
 // set when the stream cannot be read whole, holds no page, or holds a page
 // of a kind this does not show.
 bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,

@@ -1,8 +1,10 @@
 // The resource table of a build's language resource module.
 #include "resources/language_resources.h"
+#include "resources/progress_window.h"
 
 MODULE_RESOURCES_EXPORT const ResourceTable* ModuleResources() {
-  static const ResourceTable table = {
-      BuildStrings().data(), BuildStrings().size(), BuildTranslation(), 1, nullptr, 0};
+  static const ResourceTable table = {BuildStrings().data(),    BuildStrings().size(),
+                                      BuildTranslation(),       1,
+                                      kProgressWindowTemplates, kProgressWindowTemplateCount};
   return &table;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds every deliverable, lays out a fresh host installation
-# in ./install and describes the English interface-12 deliverable from it.
+# in ./install, plots the example drawing with the English interface-12
+# deliverable to the PWG Raster file drawing.pwg and lists its pages (also
+# written as drawing-N.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,4 +11,6 @@ cmake --preset default
 cmake --build --preset default
 rm -rf install
 cmake --install build --prefix install
-install/bin/plothost describe talvo_kq7d_en15_32_12.hpi --config examples/roll-paper.cfg
+install/bin/plothost plot talvo_kq7d_en15_32_12.hpi --config examples/roll-paper.cfg \
+  --script examples/drawing.txt -o drawing.pwg
+install/bin/plothost show drawing.pwg --png drawing

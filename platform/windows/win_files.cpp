@@ -287,6 +287,37 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* infor
   return TRUE;
 }
 
+DWORD SetFilePointer(HANDLE handle, LONG distance_low, LONG* distance_high, DWORD move_method) {
+  if (InjectedFailure()) {
+    SetLastError(ERROR_SEEK);
+    return INVALID_SET_FILE_POINTER;
+  }
+  const FileObject* file = Find(handle);
+  if (file == nullptr) return INVALID_SET_FILE_POINTER;
+  const int whence = move_method == FILE_BEGIN     ? SEEK_SET
+                     : move_method == FILE_CURRENT ? SEEK_CUR
+                     : move_method == FILE_END     ? SEEK_END
+                                                   : -1;
+  if (whence < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_SET_FILE_POINTER;
+  }
+  const std::int64_t distance =
+      distance_high != nullptr
+          ? static_cast<std::int64_t>(static_cast<std::uint64_t>(*distance_high) << 32 |
+                                      static_cast<std::uint32_t>(distance_low))
+          : distance_low;
+  const off_t moved = ::lseek(file->fd, static_cast<off_t>(distance), whence);
+  if (moved < 0) {
+    SetLastError(errno == EINVAL ? ERROR_NEGATIVE_SEEK : ErrorFromErrno(errno, ERROR_SEEK));
+    return INVALID_SET_FILE_POINTER;
+  }
+  const auto position = static_cast<std::uint64_t>(moved);
+  if (distance_high != nullptr) *distance_high = static_cast<LONG>(position >> 32);
+  SetLastError(ERROR_SUCCESS);
+  return static_cast<DWORD>(position);
+}
+
 BOOL FlushFileBuffers(HANDLE handle) {
   if (InjectedFailure()) {
     SetLastError(ERROR_WRITE_FAULT);

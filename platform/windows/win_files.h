@@ -29,6 +29,11 @@ inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 inline constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
+inline constexpr DWORD FILE_BEGIN = 0;
+inline constexpr DWORD FILE_CURRENT = 1;
+inline constexpr DWORD FILE_END = 2;
+inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
+
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
@@ -66,6 +71,12 @@ struct BY_HANDLE_FILE_INFORMATION {
   DWORD nFileIndexLow;
 };
 BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
+
+// Moves the file position by the 64-bit distance whose high half is in
+// `distance_high` (when given) from the start, the position or the end.
+// Answers the low 32 bits of the new position, its high ones in
+// `distance_high`; INVALID_SET_FILE_POINTER with a last error on failure.
+DWORD SetFilePointer(HANDLE file, LONG distance_low, LONG* distance_high, DWORD move_method);
 // Puts what was written on the disk; needs write access.
 BOOL FlushFileBuffers(HANDLE file);
 BOOL CloseHandle(HANDLE object);

@@ -57,6 +57,7 @@ inline constexpr DWORD WS_TABSTOP = 0x00010000;
 
 inline constexpr DWORD DS_SETFONT = 0x40;
 inline constexpr DWORD DS_MODALFRAME = 0x80;
+inline constexpr DWORD DS_SETFOREGROUND = 0x200;
 
 // Button styles, check states and messages.
 inline constexpr DWORD BS_PUSHBUTTON = 0x0;
@@ -139,6 +140,8 @@ inline constexpr UINT CBN_SELENDCANCEL = 10;
 
 // Static styles.
 inline constexpr DWORD SS_LEFT = 0x0;
+inline constexpr DWORD SS_BITMAP = 0xE;  // the text names a bitmap resource ("#143")
+inline constexpr DWORD SS_TYPEMASK = 0x1F;
 inline constexpr DWORD SS_SUNKEN = 0x1000;
 
 // Trackbar styles, messages and scroll codes.
@@ -165,6 +168,22 @@ inline constexpr WORD TB_THUMBTRACK = 5;
 inline constexpr WORD TB_TOP = 6;
 inline constexpr WORD TB_BOTTOM = 7;
 inline constexpr WORD TB_ENDTRACK = 8;
+
+// Progress bars ("msctls_progress32"): a position within a range, moved by
+// a step.
+inline constexpr UINT PBM_SETRANGE = WM_USER + 1;  // lparam: MAKELPARAM(low, high)
+inline constexpr UINT PBM_SETPOS = WM_USER + 2;
+inline constexpr UINT PBM_DELTAPOS = WM_USER + 3;
+inline constexpr UINT PBM_SETSTEP = WM_USER + 4;
+inline constexpr UINT PBM_STEPIT = WM_USER + 5;
+inline constexpr UINT PBM_SETRANGE32 = WM_USER + 6;  // wparam low, lparam high
+inline constexpr UINT PBM_GETRANGE = WM_USER + 7;    // wparam TRUE: low; lparam PBRANGE* or 0
+inline constexpr UINT PBM_GETPOS = WM_USER + 8;
+
+struct PBRANGE {
+  int iLow;
+  int iHigh;
+};
 
 // Dialog messages.
 inline constexpr UINT DM_GETDEFID = WM_USER;
@@ -226,7 +245,6 @@ struct HELPINFO {
   UINT_PTR dwContextId;
   POINT MousePos;
 };
-
 
 // ShowWindow commands.
 inline constexpr int SW_HIDE = 0;

@@ -21,6 +21,8 @@ std::optional<std::u16string> User::answer_file_dialog(const FileDialogRequest& 
   return std::nullopt;
 }
 
+void User::watch_progress(HWND /*bar*/) {}
+
 void User::see_help(const HelpRequest& /*request*/) {}
 
 User* SetUser(User* user) {

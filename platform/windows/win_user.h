@@ -87,6 +87,9 @@ class User {
   // The path the person chooses (absolute, or relative to the initial
   // folder), or nothing for Cancel. The default cancels.
   virtual std::optional<std::u16string> answer_file_dialog(const FileDialogRequest& request);
+  // A progress bar on the screen changed its range or position; the person
+  // may look at it and its window. The default looks away.
+  virtual void watch_progress(HWND bar);
   // The help window opens beside what is open; the person need not answer
   // it. The default ignores it.
   virtual void see_help(const HelpRequest& request);

@@ -25,6 +25,7 @@ const WindowClass kClasses[] = {
     {u"COMBOBOX", Kind::kComboBox, ComboBoxProc},
     {u"STATIC", Kind::kStatic, DefWindowProcW},
     {u"msctls_trackbar32", Kind::kTrackbar, TrackbarProc},
+    {u"msctls_progress32", Kind::kProgress, ProgressProc},
     {kDialogClassName, Kind::kDialog, DefDlgProcW},
 };
 
@@ -307,6 +308,18 @@ HWND GetParent(HWND window) {
   return w->parent != nullptr ? w->parent : w->owner;
 }
 
+HWND GetWindow(HWND window, UINT relation) {
+  const Window* w = Find(window);
+  if (w == nullptr) return nullptr;
+  if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
+  if (relation != GW_HWNDNEXT) return nullptr;
+  const Window* parent = Find(w->parent);
+  if (parent == nullptr) return nullptr;
+  const auto& siblings = parent->children;
+  const auto at = std::find(siblings.begin(), siblings.end(), window);
+  return at == siblings.end() || at + 1 == siblings.end() ? nullptr : *(at + 1);
+}
+
 int GetDlgCtrlID(HWND window) {
   const Window* w = Find(window);
   return w != nullptr ? w->id : 0;
@@ -425,6 +438,19 @@ BOOL GetClientRect(HWND window, RECT* rect) {
   const Window* w = Find(window);
   if (w == nullptr || rect == nullptr) return FALSE;
   *rect = {0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  return TRUE;
+}
+
+BOOL GetWindowRect(HWND window, RECT* rect) {
+  const Window* w = Find(window);
+  if (w == nullptr || rect == nullptr) return FALSE;
+  *rect = w->rect;
+  for (const Window* parent = Find(w->parent); parent != nullptr; parent = Find(parent->parent)) {
+    rect->left += parent->rect.left;
+    rect->right += parent->rect.left;
+    rect->top += parent->rect.top;
+    rect->bottom += parent->rect.top;
+  }
   return TRUE;
 }
 

@@ -4,7 +4,8 @@
 // on the real platform, and what it draws is recorded.
 //
 // Built-in classes: "BUTTON", "EDIT", "COMBOBOX", "STATIC",
-// "msctls_trackbar32" and the dialog class (created by the dialog routines).
+// "msctls_trackbar32", "msctls_progress32" and the dialog class (created by
+// the dialog routines).
 // Any other class name makes a plain window (a host's frame window).
 #pragma once
 
@@ -25,6 +26,9 @@ inline constexpr int GWLP_USERDATA = -21;
 inline constexpr int DWLP_MSGRESULT = 0;
 inline constexpr int DWLP_DLGPROC = 8;
 inline constexpr int DWLP_USER = 16;
+
+inline constexpr UINT GW_HWNDNEXT = 2;
+inline constexpr UINT GW_CHILD = 5;
 
 struct PAINTSTRUCT {
   HDC hdc;
@@ -51,6 +55,9 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index);
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
 
 HWND GetParent(HWND window);
+// GW_CHILD: the first child in creation order; GW_HWNDNEXT: the next
+// sibling. Null when there is none.
+HWND GetWindow(HWND window, UINT relation);
 int GetDlgCtrlID(HWND window);
 int GetClassNameW(HWND window, LPWSTR buffer, int size);
 
@@ -75,6 +82,9 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 // Paints the window now when it is marked for painting.
 BOOL UpdateWindow(HWND window);
 BOOL GetClientRect(HWND window, RECT* rect);
+// The window's place on the screen: a child's place in its parent moved by
+// its parents' places (windows have no frames here).
+BOOL GetWindowRect(HWND window, RECT* rect);
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 

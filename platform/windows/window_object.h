@@ -10,7 +10,7 @@
 
 namespace winwindow {
 
-enum class Kind { kGeneric, kDialog, kButton, kEdit, kComboBox, kTrackbar, kStatic };
+enum class Kind { kGeneric, kDialog, kButton, kEdit, kComboBox, kTrackbar, kProgress, kStatic };
 
 struct ComboEntry {
   std::u16string text;
@@ -57,6 +57,12 @@ struct Window {
     int page_size = 20;
     int line_size = 1;
   } trackbar;
+  struct Progress {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    int step = 10;
+  } progress;
   struct Dialog {
     DLGPROC proc = nullptr;
     LONG_PTR message_result = 0;
@@ -93,6 +99,7 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT EditProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT TrackbarProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT ProgressProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Input of the person at the screen that no message of the subset carries,
 // sent to the control's window procedure like any other message.

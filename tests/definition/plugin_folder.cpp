@@ -41,4 +41,8 @@ int RecordingUser::answer_message_box(const MessageBoxRequest& request) {
   return IDOK;
 }
 
+void RecordingUser::watch_progress(HWND bar) {
+  if (on_progress) on_progress(bar);
+}
+
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,10 @@ class RecordingUser : public User {
   RecordingUser();
   ~RecordingUser() override;
   int answer_message_box(const MessageBoxRequest& request) override;
+  void watch_progress(HWND bar) override;
 
   std::vector<MessageBoxRequest> boxes;
+  std::function<void(HWND bar)> on_progress;  // what the person sees of a progress bar
 
  private:
   User* previous_;

@@ -3,6 +3,7 @@
 // device to hand it to.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "driver/raster_process_state.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
+#include "platform/windows/path_mapping.h"
+#include "platform/windows/win_text.h"
 #include "tests/definition/definition_fixture.h"
 
 namespace testing_support {
@@ -123,6 +126,42 @@ class ShortOutput : public HT_Plotter_IO {
  private:
   int capacity_;
 };
+
+// A plotter output that keeps what it takes: at most `capacity` bytes a
+// write. It starts when `starts` says so, with no file behind it.
+class KeptOutput : public HT_Plotter_IO {
+ public:
+  explicit KeptOutput(bool starts = true) : HT_Plotter_IO(nullptr), starts_(starts) {}
+  bool start() override {
+    ++started;
+    return starts_;
+  }
+  int write(const void* bytes, int count) override {
+    const int taken = std::min(count, capacity);
+    kept.append(static_cast<const char*>(bytes), static_cast<std::size_t>(taken));
+    return taken;
+  }
+  bool end() override {
+    ++ended;
+    return true;
+  }
+  std::string kept;
+  int capacity = 1 << 30;
+  int started = 0;
+  int ended = 0;
+
+ private:
+  bool starts_;
+};
+
+// Makes the device load its printer-output module from `folder`.
+inline void UseModuleFolder(const std::string& folder) {
+  const std::u16string windows = winpath::FromUnix(folder) + u"\\";
+  wcscpy_s(g_driver_module_folder, kDriverModuleFolderSize, windows.c_str());
+}
+
+// The printer-output module and its companions as the build installs them.
+inline const std::string kInstalledModuleFolder = TALVO_BUILD_DIR "/bin/drv";
 
 // An abort object that records what it is asked.
 class RecordingAbort : public HT_Abort {

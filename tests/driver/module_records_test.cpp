@@ -336,25 +336,13 @@ TEST_F(ModuleRecordsTest, ModuleListNamesTheCompanionsInCodePage1252) {
   wcscpy_s(g_driver_module_folder, kDriverModuleFolderSize, saved.c_str());
 }
 
-// A plotter output that keeps what it is given.
-class KeptOutput : public HT_Plotter_IO {
- public:
-  KeptOutput() : HT_Plotter_IO(nullptr) {}
-  int write(const void* bytes, int count) override {
-    kept.append(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
-    return count;
-  }
-  std::string kept;
-};
-
 // The records as the page output hands them over, for every paper source,
 // both resolutions, a media row and the user-defined one, in colour and in
 // grey: the module takes them, and its page has the records' size.
 TEST_F(ModuleRecordsTest, RecordsOfEveryPaperSourceReachTheModule) {
   const std::u16string saved(g_driver_module_folder);
-  const std::u16string folder = winpath::FromUnix(module_testing::DriverFolder()) + u"\\";
-  wcscpy_s(g_driver_module_folder, kDriverModuleFolderSize, folder.c_str());
-  auto* output = new KeptOutput();
+  testing_support::UseModuleFolder(module_testing::DriverFolder());
+  auto* output = new testing_support::KeptOutput();
   device->m_plotter_io.reset(output);
   g_page_drawn_device = device.get();
   module_testing::ModuleSession module;

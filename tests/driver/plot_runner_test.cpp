@@ -35,6 +35,8 @@ class PlotRunnerTest : public PageTest {
     SetMedia(u"A4_Roll_Paper_Portrait", u"P0", {0, 1, 0, 1});
     Configure();
     ASSERT_EQ(device->establish_all(), 0);
+    testing_support::UseModuleFolder(testing_support::kInstalledModuleFolder);
+    device->m_plotter_io.reset(new testing_support::KeptOutput());
   }
 
   // Runs the script; each page's raster as rows of characters: '.' for 0,

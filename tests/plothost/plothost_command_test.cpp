@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/plothost/plothost_run.h"
 #include "tests/plothost/test_png.h"
@@ -117,10 +120,6 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
        "custom items (38)"},
       {"describe talvo_kq7d_ge_32_10 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
        "colour system       0 (8-bit palette)"},
-      {"describe talvo_kq7d_it14_32_11 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
-       "    paper thickness   1 / 1\n"},
-      {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
-       "\\bin\\drv\\\n"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg",
        1, "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/media-option.cfg", 0,
@@ -137,18 +136,25 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
     const CommandRun run = Plothost(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    // Only what a host sees: the device's own settings show in the records.
+    EXPECT_EQ(run.output.find("device\n"), std::string::npos) << run.output;
   }
 }
 
-// A copy of an example configuration with another resolution entry.
-std::string WithResolution(const std::string& example, const std::string& resolution) {
+// A copy of an example configuration with `key` set to `value`.
+std::string WithSetting(const std::string& example, const std::string& key,
+                        const std::string& value) {
   std::ifstream in(TALVO_SOURCE_DIR "/examples/" + example);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string key = "resolution = ";
-  const std::size_t at = text.find(key) + key.size();
-  const std::string copy = kScratch + resolution.substr(0, 3) + "-" + example;
-  std::ofstream(copy) << text.substr(0, at) << resolution << text.substr(text.find('\n', at));
+  const std::string setting = "  " + key + " = ";
+  const std::size_t at = text.find(setting) + setting.size();
+  const std::string copy = kScratch + key + "-" + value.substr(0, 3) + "-" + example;
+  std::ofstream(copy) << text.substr(0, at) << value << text.substr(text.find('\n', at));
   return copy;
+}
+
+std::string WithResolution(const std::string& example, const std::string& resolution) {
+  return WithSetting(example, "resolution", resolution);
 }
 
 TEST(PlothostCommand, PrintsTheRendererSettingsOfEveryExampleAtBothResolutions) {
@@ -235,8 +241,9 @@ TEST(PlothostCommand, SaysSoWhenThePluginPathIsTooLongForThePlugin) {
 }
 
 // A host installation in the scratch folder with the English deliverable of
-// interface 12 and, when `with_module`, a printer-output module that loads.
-std::string ScratchInstallation(const std::string& name, bool with_module) {
+// interface 12 and the printer-output module of `module_folder` (none when
+// empty).
+std::string ScratchInstallation(const std::string& name, const std::string& module_folder) {
   namespace fs = std::filesystem;
   const fs::path root = fs::path(kScratch) / name;
   const fs::path built = TALVO_BUILD_DIR "/bin";
@@ -247,18 +254,32 @@ std::string ScratchInstallation(const std::string& name, bool with_module) {
         "drv/en/talvo_kq7d_en15_32_12Res.dll", "drv/en/talvo_kq7d_en15_32_12.DRC"}) {
     fs::copy_file(built / file, root / "bin" / file);
   }
-  if (with_module) {
-    fs::copy_file(TALVO_BUILD_DIR "/tests/drv/Q_VLTA18.DLL", root / "bin/drv/Q_VLTA18.DLL");
+  if (!module_folder.empty()) {
+    for (const auto& module : fs::directory_iterator(module_folder)) {
+      if (module.path().filename().string().rfind("Q_V", 0) == 0) {
+        fs::copy_file(module.path(), root / "bin/drv" / module.path().filename());
+      }
+    }
   }
   return (root / "bin/plothost").string();
 }
 
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
-  const std::string installed = ScratchInstallation("plot-installation", true);
-  const std::string without_module = ScratchInstallation("plot-without-module", false);
+  const std::string installed =
+      ScratchInstallation("plot-installation", TALVO_BUILD_DIR "/bin/drv");
+  const std::string without_module = ScratchInstallation("plot-without-module", "");
+  const std::string incomplete_module =
+      ScratchInstallation("plot-incomplete-module", TALVO_BUILD_DIR "/tests/drv");
   std::ofstream(kScratch + "two-pages.txt")
       << "# two pages\npage\ncolor 255 0 0\ntriangles 0 0 100 0 0 100\npage\ndot 5 5\n";
   std::ofstream(kScratch + "bad-call.txt") << "page\ndot 1 2 3\n";
+  const std::string out = kScratch + "plot-out.pwg";
+  std::filesystem::remove(out);
   testing_support::TestPng png{40, 30, std::vector<std::uint8_t>(40 * 30 * 4)};
   for (std::size_t i = 0; i < png.rgba.size(); ++i) png.rgba[i] = static_cast<std::uint8_t>(i * 31);
   ASSERT_TRUE(testing_support::WritePng(kScratch + "picture.png", png));
@@ -268,6 +289,8 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
   std::ofstream(kScratch + "images.txt")
       << "page\nimage shared 10 100 " << kScratch << "picture.png\nimage rectangle 60 100 "
       << kScratch << "picture.png\n";
+  // A relative name is read from the script's folder.
+  std::ofstream(kScratch + "relative-image.txt") << "page\nimage rectangle 5 50 picture.png\n";
   for (const char* file : {"missing.png", "cut-picture.png", "bad-call.txt"}) {
     std::ofstream(kScratch + "image-" + file + ".txt")
         << "page\ndot 1 1\nimage shared 10 100 " << kScratch << file << "\n";
@@ -280,26 +303,44 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
     int exit_code;
     std::string expected;
   } cases[] = {
-      {installed, plot + "two-pages.txt", 0, "page 1 drawn\npage 2 drawn\n"},
-      {installed,
-       "plot talvo_kq7d_en15_32_12" + config +
-           " --script " TALVO_SOURCE_DIR "/examples/drawing.txt",
-       0, "page 1 drawn\npage 2 drawn\n"},
-      {installed, plot + "bad-call.txt", 1, "bad-call.txt:2: dot takes X Y, or X Y R G B"},
+      {installed, plot + "two-pages.txt -o " + out, 0,
+       "page 1 plotted\npage 2 plotted\n2 pages plotted to " + out + "\n"},
+      {installed, "show " + out, 0,
+       "page 1: 2892 x 4125 dots at 360 x 360 dpi, sRGB 8-bit\n"
+       "page 2: 2892 x 4125 dots at 360 x 360 dpi, sRGB 8-bit\n"},
+      // A script that fails before its first page ends leaves the output as
+      // it was.
+      {installed, plot + "bad-call.txt -o " + out, 1,
+       "bad-call.txt:2: dot takes X Y, or X Y R G B"},
+      {installed, "show " + out, 0, "page 2: 2892 x 4125"},
       {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
-      {installed, plot + "images.txt", 0, "page 1 drawn\n"},
+      {installed, plot + "images.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
+      {installed, plot + "relative-image.txt -o " + kScratch + "images.pwg", 0,
+       "page 1 plotted\n"},
       {installed, plot + "image-missing.png.txt", 1,
        ":3: " + kScratch + "missing.png: cannot be read"},
       {installed, plot + "image-cut-picture.png.txt", 1,
        "cut-picture.png: truncated or damaged PNG file"},
       {installed, plot + "image-bad-call.txt.txt", 1, "bad-call.txt: not a PNG file"},
-      {without_module, plot + "two-pages.txt", 1,
+      {without_module, plot + "two-pages.txt -o " + out, 1,
        "[Serious CAD error] Q_VLTA18.DLL has not been installed.\n"},
-      {without_module, plot + "two-pages.txt", 1,
+      {without_module, plot + "two-pages.txt -o " + out, 1,
        "error 102: INTERNAL ERROR - Device initialization failure\n"
        "  where: RASTER_Driver::begin_picture\n"},
+      // A module without the page entries: the page fails, and the output
+      // it began is removed.
+      {incomplete_module, plot + "two-pages.txt -o " + out, 1,
+       "error 104: Image Engine File Writer DLL load failure\n"
+       "  where: RASTER_Driver::end_picture\n"
+       "  what: Image Engine File Writer DLL load failure\n"},
+      {installed, "show " + out, 1, "plot-out.pwg: No such file or directory"},
       {installed, "plot talvo_kq7d_en15_32_12" + config, 2, "plot needs --config and --script"},
       {installed, "describe talvo_kq7d_en15_32_12 --script x.txt", 2, "--script goes with plot"},
+      {installed, plot + "two-pages.txt -o a.pwg --port b", 2, "not both"},
+      {installed, plot + "two-pages.txt --records", 2, "--records needs a file"},
+      {installed, "describe talvo_kq7d_en15_32_12 --port b", 2, "go with plot"},
+      {installed, plot + "two-pages.txt --records " + kScratch + "no/such/folder/r.txt", 1,
+       "r.txt: cannot be written"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -307,8 +348,50 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
   }
-  std::filesystem::remove_all(std::filesystem::path(installed).parent_path().parent_path());
-  std::filesystem::remove_all(std::filesystem::path(without_module).parent_path().parent_path());
+  for (const std::string& program : {installed, without_module, incomplete_module}) {
+    std::filesystem::remove_all(std::filesystem::path(program).parent_path().parent_path());
+  }
+}
+
+TEST(PlothostCommand, PlotsCopiesToAPortAndTheRecordsThatReachedThePrinter) {
+  namespace fs = std::filesystem;
+  const fs::path port = fs::path(kScratch) / "plot-port";
+  fs::remove_all(port);
+  fs::create_directories(port);
+  const std::string records = kScratch + "plot-records.txt";
+  std::ofstream(records) << "from before\n";
+  std::ofstream(kScratch + "one-page.txt") << "page\ncolor 0 0 255\ntriangles 0 0 2000 0 0 2000\n";
+  const std::string config = WithSetting("roll-paper.cfg", "copies", "3");
+  const CommandRun run =
+      Plothost("plot talvo_kq7d_en15_32_12 --config " + config + " --script " + kScratch +
+               "one-page.txt --port " + port.string() + " --records " + records);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("1 page plotted to " + (port / "port.prn").string()), std::string::npos)
+      << run.output;
+  // Three jobs of the same page; the spool file holds the first.
+  const CommandRun shown = Plothost("show " + (port / "port.prn").string());
+  EXPECT_EQ(shown.exit_code, 0) << shown.output;
+  EXPECT_NE(shown.output.find("page 3: 2892 x 4125 dots at 360 x 360 dpi, sRGB 8-bit\n"),
+            std::string::npos)
+      << shown.output;
+  EXPECT_EQ(shown.output.find("page 4"), std::string::npos) << shown.output;
+  const std::string stream = Read((port / "port.prn").string());
+  const std::string spooled = Read((port / "talvo.cpy").string());
+  ASSERT_FALSE(spooled.empty());
+  EXPECT_EQ(stream, spooled + spooled + spooled);
+  // The records of the job and the page, and nothing from before.
+  const std::string text = Read(records);
+  EXPECT_EQ(text.find("from before"), std::string::npos);
+  for (const char* expected : {"[InitJob]\njob.version = 6\n", "job.resolution_x = 360\n",
+                               "printer_control.paper_thickness = 1\n", "[InitPage]\n"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  // Nothing else is left behind.
+  std::vector<std::string> left;
+  for (const auto& file : fs::directory_iterator(port)) left.push_back(file.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"port.prn", "talvo.cpy"}));
+  fs::remove_all(port);
 }
 
 TEST(PlothostCommand, ReportsAMissingDrcFileAsTheHostWould) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/plothost/plothost_run.h"
 
@@ -78,13 +79,64 @@ TEST_F(ConfigureTest, OkSavesTheChangedItemsAndNothingElse) {
   EXPECT_EQ(ReadText(Config()), expected);
   EXPECT_TRUE(fs::exists(folder / "talvo7d.px_"));
 
-  // The device of the next plot reads what was saved.
-  const CommandRun described = Run("describe talvo_kq7d_en15_32_12 --config " + Config().string());
-  ASSERT_EQ(described.exit_code, 0) << described.output;
-  for (const char* expected : {"    gamma             2 / 1\n", "    both sides        0 / 1\n",
-                               "    ink density       -15 / 0\n"}) {
-    EXPECT_NE(described.output.find(expected), std::string::npos) << expected << "\n"
-                                                                  << described.output;
+  // The records of the next plot carry what was saved, at 360 dpi and at
+  // 720 dpi: gamma rows 2 and 1 (220 and 180), ink density -15 % and 0,
+  // both-side printing off and on.
+  std::ofstream(folder / "page.txt") << "page\ndot 1 1\n";
+  std::string at_720 = ReadText(Config());
+  const std::size_t resolution = at_720.find("360 dpi, 256 Colors");
+  at_720.replace(resolution, 3, "720");
+  std::ofstream(folder / "at-720.cfg") << at_720;
+  const struct {
+    fs::path config;
+    std::vector<std::string> expected;
+  } plots[] = {
+      {Config(),
+       {"page.gamma = 220\n", "printer_control.ink_density = 870\n",
+        "job.print_flags = 0x00000003\n"}},
+      {folder / "at-720.cfg",
+       {"page.gamma = 180\n", "printer_control.ink_density = 1024\n",
+        "job.print_flags = 0x00000007\n"}},
+  };
+  for (const auto& plot : plots) {
+    SCOPED_TRACE(plot.config.string());
+    const CommandRun plotted =
+        Run("plot talvo_kq7d_en15_32_12 --config " + plot.config.string() + " --script " +
+            (folder / "page.txt").string() + " -o " + (folder / "page.pwg").string() +
+            " --records " + (folder / "records.txt").string());
+    ASSERT_EQ(plotted.exit_code, 0) << plotted.output;
+    const std::string records = ReadText(folder / "records.txt");
+    for (const std::string& expected : plot.expected) {
+      EXPECT_NE(records.find(expected), std::string::npos) << expected << "\n" << records;
+    }
+  }
+}
+
+// What the dialog saved reaches the printer-output module at the next plot.
+TEST_F(ConfigureTest, TheNextPlotSendsTheNewAdjustmentsToThePrinter) {
+  std::ofstream(folder / "page.txt") << "page\ndot 5 5\n";
+  const auto plot_records = [&] {
+    const CommandRun run =
+        Run("plot talvo_kq7d_en15_32_12 --config " + Config().string() + " --script " +
+            (folder / "page.txt").string() + " -o " + (folder / "out.pwg").string() +
+            " --records " + (folder / "records.txt").string());
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    return ReadText(folder / "records.txt");
+  };
+  const std::string before = plot_records();
+  for (const char* expected : {"printer_control.ink_density = 1024\n",
+                               "printer_control.feed_offset = 0\n", "page.gamma = 150\n"}) {
+    EXPECT_NE(before.find(expected), std::string::npos) << expected << "\n" << before;
+  }
+
+  const CommandRun configured = Configure(
+      "--do \"select 1012 2.2\" --do \"click 1032\" --do \"paste 1035 -20\" "
+      "--do \"paste 1036 25\" --do \"click OK\" --do \"click OK\"");
+  ASSERT_EQ(configured.exit_code, 0) << configured.output;
+  const std::string after = plot_records();
+  for (const char* expected : {"printer_control.ink_density = 1280\n",
+                               "printer_control.feed_offset = -20\n", "page.gamma = 220\n"}) {
+    EXPECT_NE(after.find(expected), std::string::npos) << expected << "\n" << after;
   }
 }
 

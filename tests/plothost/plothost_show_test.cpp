@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,11 @@ void WriteStream(const std::string& path, const std::vector<Page>& pages) {
   }
   cupsRasterClose(raster);
   ::close(fd);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A PNG's samples as stored (no conversion), with its format.
@@ -206,6 +213,72 @@ TEST_F(PlothostShow, ListsWithoutImagesAndRefusesWhatItCannotShow) {
   // The cut stream's first page was written whole, its second not at all.
   EXPECT_TRUE(std::filesystem::exists(kScratch + "/cut-1.png"));
   EXPECT_FALSE(std::filesystem::exists(kScratch + "/cut-2.png"));
+}
+
+TEST_F(PlothostShow, JobsOneAfterAnotherAreShownInTurn) {
+  // A plot of two pages, or copies to a port, leave one job after another.
+  const std::string first = kScratch + "/first.pwg";
+  const std::string second = kScratch + "/second.pwg";
+  WriteStream(first, {MakePage(CUPS_CSPACE_SRGB, 8, 3, 300, 7, 360)});
+  WriteStream(second, {MakePage(CUPS_CSPACE_SW, 8, 1, 5, 3, 720),
+                       MakePage(CUPS_CSPACE_SW, 8, 1, 6, 2, 720)});
+  const std::string both = kScratch + "/both.pwg";
+  std::ofstream(both, std::ios::binary) << ReadFile(first) << ReadFile(second);
+  const CommandRun run = Plothost("show " + both + " --png " + kScratch + "/both");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("page 1: 300 x 7 dots at 360 x 360 dpi, sRGB 8-bit"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("page 3: 6 x 2 dots at 720 x 720 dpi, sGray 8-bit"), std::string::npos)
+      << run.output;
+  Png png;
+  ASSERT_TRUE(ReadPng(kScratch + "/both-3.png", png));
+  EXPECT_EQ(png.pixels, MakePage(CUPS_CSPACE_SW, 8, 1, 6, 2, 720).pixels);
+}
+
+// A decoder no one here wrote reads the plotted stream back: cups-filters'
+// rastertopdf turns it into a PDF, poppler's pdfimages takes the page image
+// out of it, and that image holds the pixels libcups' reader gives (the
+// images `plothost show` writes). Colour pages only: rastertopdf passes sRGB
+// through but colour-manages sGray (white becomes 250).
+TEST_F(PlothostShow, RastertopdfAndPdfimagesReadAPlottedPageBackEqual) {
+  const std::string rastertopdf = "/usr/lib/cups/filter/rastertopdf";
+  if (!std::filesystem::exists(rastertopdf) ||
+      std::system("command -v pdfimages >/dev/null") != 0) {
+    GTEST_SKIP() << "cups-filters' rastertopdf or poppler's pdfimages is not installed";
+  }
+  std::ofstream(kScratch + "/drawing.txt")
+      << "page\ncolor 255 0 0\ntriangles 0 0 2000 0 0 2000\ncolor 0 0 0\n"
+         "triangles 2800 4000 1000 4000 2800 1000\ncolor 20 200 90\ndot 1500 2000\n";
+  for (const char* resolution : {"360 dpi, True Color", "720 dpi, 256 Colors"}) {
+    SCOPED_TRACE(resolution);
+    std::ifstream in(TALVO_SOURCE_DIR "/examples/roll-paper.cfg");
+    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = config.find("resolution = ") + 13;
+    config.replace(at, config.find('\n', at) - at, resolution);
+    std::ofstream(kScratch + "/plot.cfg") << config;
+
+    const std::string stream = kScratch + "/page.pwg";
+    const CommandRun plotted =
+        Plothost("plot talvo_kq7d_en15_32_12 --config " + kScratch + "/plot.cfg --script " +
+                 kScratch + "/drawing.txt -o " + stream);
+    ASSERT_EQ(plotted.exit_code, 0) << plotted.output;
+    const CommandRun shown = Plothost("show " + stream + " --png " + kScratch + "/shown");
+    ASSERT_EQ(shown.exit_code, 0) << shown.output;
+    const std::string pdf = kScratch + "/page.pdf";
+    ASSERT_EQ(std::system((rastertopdf + " 1 user title 1 '' " + stream + " > " + pdf +
+                           " 2>/dev/null && pdfimages -png " + pdf + " " + kScratch + "/pdf")
+                              .c_str()),
+              0);
+
+    Png shown_page;
+    Png pdf_page;
+    ASSERT_TRUE(ReadPng(kScratch + "/shown-1.png", shown_page));
+    ASSERT_TRUE(ReadPng(kScratch + "/pdf-000.png", pdf_page));
+    EXPECT_EQ(pdf_page.width, shown_page.width);
+    EXPECT_EQ(pdf_page.height, shown_page.height);
+    EXPECT_EQ(pdf_page.color_type, shown_page.color_type);
+    EXPECT_TRUE(pdf_page.pixels == shown_page.pixels);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "platform/host/graphics/ht_nearest_color.h"
@@ -66,7 +67,7 @@ void RowSpans(const HT_DCI_Point* points, int count, long long y, std::vector<Sp
 }
 
 // Fills polygons through the device's rectangle action for its colour
-// system, with one row of the rendition's colour long enough for any span.
+// system, with one row of the rendition's colour as long as the longest span.
 class SpanFiller {
  public:
   SpanFiller(HT_Renderer_Data* renderer, const HT_Rendition* rendition) : rendition_(rendition) {
@@ -80,8 +81,7 @@ class SpanFiller {
                       : system_ == HT_COLOR_SYSTEM_BITONAL ? HT_ACTION_DRAW_BITONAL_IMAGE
                                                            : -1;
     entry_ = renderer->action(index);
-    if (entry_.enabled == 0 || entry_.function == nullptr || width_ < 0 || height_ < 0) return;
-    if (!MakeRow()) entry_ = HT_Action_Entry{};
+    if (width_ < 0 || height_ < 0) entry_ = HT_Action_Entry{};
   }
 
   bool ready() const { return entry_.enabled != 0 && entry_.function != nullptr; }
@@ -111,34 +111,35 @@ class SpanFiller {
   }
 
  private:
-  // A row of width + 1 pixels in the colour, in the device's pixel format.
-  bool MakeRow() {
-    const auto pixels = static_cast<std::size_t>(width_) + 1;
+  // The colour row reaches at least `pixels` pixels, in the device's pixel
+  // format. It grows with the spans, so that a small polygon costs no
+  // row of the window's width.
+  bool Reach(std::size_t pixels) {
+    if (pixels <= row_pixels_) return true;
+    pixels = std::max(pixels, 2 * row_pixels_);
     const std::uint32_t value = rendition_->color_value();
     try {
       switch (system_) {
         case HT_COLOR_SYSTEM_INDEX8:
-          row_.assign(pixels, rendition_->color_index());
+          row_.resize(pixels, rendition_->color_index());
           break;
         case HT_COLOR_SYSTEM_RGB32:
           row_.resize(pixels * 4);
-          for (std::size_t i = 0; i < pixels; ++i) {
-            for (int byte = 0; byte < 4; ++byte) {
-              row_[i * 4 + static_cast<std::size_t>(byte)] =
-                  static_cast<std::uint8_t>(value >> (8 * byte));
-            }
+          for (std::size_t i = row_pixels_; i < pixels; ++i) {
+            std::memcpy(&row_[i * 4], &value, 4);  // little-endian, as the device reads it
           }
           break;
         default: {
           const bool black = (value & 0xFFFFFF) == 0;
           const bool set = format_.layout == HT_BITONAL_SET_IS_BLACK ? black : !black;
-          row_.assign((pixels + 7) / 8, set ? 0xFF : 0x00);
+          row_.resize((pixels + 7) / 8, set ? 0xFF : 0x00);
           break;
         }
       }
     } catch (const std::bad_alloc&) {
       return false;
     }
+    row_pixels_ = pixels;
     return true;
   }
 
@@ -146,6 +147,7 @@ class SpanFiller {
     const HT_DCI_Point corner1{static_cast<int>(first), static_cast<int>(y), 0};
     const HT_DCI_Point corner2{static_cast<int>(last), static_cast<int>(y), 0};
     const auto pixels = static_cast<int>(last - first + 1);
+    if (!Reach(static_cast<std::size_t>(pixels))) return;
     auto* rendition = const_cast<HT_Rendition*>(rendition_);
     if (system_ == HT_COLOR_SYSTEM_BITONAL) {
       reinterpret_cast<Bitonal_Action>(entry_.function)(
@@ -178,6 +180,7 @@ class SpanFiller {
   HT_Bitonal_Format format_;
   HT_Action_Entry entry_;
   std::vector<std::uint8_t> row_;
+  std::size_t row_pixels_ = 0;
   std::vector<Span> spans_;
   std::vector<double> crossings_;
 };

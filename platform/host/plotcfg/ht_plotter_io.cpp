@@ -14,6 +14,7 @@ HT_Plotter_IO::~HT_Plotter_IO() {
 
 void HT_Plotter_IO::set_plotter_definition(const HT_Plotter_Definition* definition) {
   output_name_ = HT_String();
+  started_ = false;
   const auto shoebox = definition != nullptr ? definition->get_shoebox() : nullptr;
   const auto cad = shoebox ? shoebox->get_cad_shoebox() : nullptr;
   if (cad) output_name_ = cad->get_output_name();
@@ -30,7 +31,8 @@ bool HT_Plotter_IO::start() {
   output_path_ = output_name_;
   const char16_t last = output_name_.str().back();
   if (last == u'\\' || last == u'/') output_path_ += u"port.prn";
-  file_ = _wfopen(output_path_.c_str(), u"wb");
+  file_ = _wfopen(output_path_.c_str(), started_ ? u"ab" : u"wb");
+  started_ = started_ || file_ != nullptr;
   return file_ != nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The plotter output: where a device's printer stream goes. It writes to the
 // output the plot names in the definition's shoebox: a file, or for a name
-// without a file part (a port), the file "port.prn" in that folder.
+// without a file part (a port), the file "port.prn" in that folder. The
+// first start of a plot empties the output; each later page of the plot is
+// appended to it.
 #pragma once
 
 #include <cstdio>
@@ -20,7 +22,8 @@ class HT_Plotter_IO : public HT_Counted {
   explicit HT_Plotter_IO(HT_Smart_Pointer<HT_Error_Handler> handler);
   ~HT_Plotter_IO() override;
 
-  // Takes the output name from the definition's shoebox; keeps no reference.
+  // Takes the output name from the definition's shoebox and begins a new
+  // plot; keeps no reference.
   virtual void set_plotter_definition(const HT_Plotter_Definition* definition);
   // The document of the next picture; true when it was taken.
   virtual bool set_document_info(const HT_Document_Info* info);
@@ -42,6 +45,7 @@ class HT_Plotter_IO : public HT_Counted {
   HT_String document_name_;
   HT_String output_path_;
   std::FILE* file_ = nullptr;
+  bool started_ = false;  // this plot's output was opened before
 };
 
 #pragma GCC visibility pop

@@ -53,6 +53,21 @@ TEST_F(PlotterIoTest, WritesTheStreamToTheNamedFile) {
   EXPECT_EQ(Read("page.prn"), "stream");
 }
 
+TEST_F(PlotterIoTest, LaterPagesOfAPlotFollowTheFirstANewPlotStartsAfresh) {
+  Name(winpath::FromUnix((folder_ / "plot.prn").string()));
+  for (const char* page : {"one", "two"}) {
+    ASSERT_TRUE(io_.start());
+    io_.write(page, 3);
+    io_.end();
+  }
+  EXPECT_EQ(Read("plot.prn"), "onetwo");
+  Name(winpath::FromUnix((folder_ / "plot.prn").string()));
+  ASSERT_TRUE(io_.start());
+  io_.write("new", 3);
+  io_.end();
+  EXPECT_EQ(Read("plot.prn"), "new");
+}
+
 TEST_F(PlotterIoTest, NameWithoutFilePartIsAPort) {
   Name(winpath::FromUnix(folder_.string()) + u"\\");
   ASSERT_TRUE(io_.start());

@@ -363,3 +363,52 @@ TEST_F(DialogTest, ArrowKeysMoveTheSliderWithoutReleasedCapture) {
 }
 
 }  // namespace
+
+// ---- Progress bars ----
+
+// Sees every change of a progress bar as the person at the screen does.
+class ProgressWatcher : public User {
+ public:
+  int answer_message_box(const MessageBoxRequest& request) override {
+    return DefaultMessageBoxButton(request.type);
+  }
+  void watch_progress(HWND bar) override {
+    seen.push_back(static_cast<int>(SendMessageW(bar, PBM_GETPOS, 0, 0)));
+  }
+  std::vector<int> seen;
+};
+
+TEST(ProgressBar, StepsWithinItsRangeStartingOverPastTheTopAndIsWatched) {
+  ProgressWatcher watcher;
+  User* before = SetUser(&watcher);
+  HWND frame = CreateWindowExW(0, u"frame", u"", WS_POPUP, 40, 30, 300, 100, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND bar = CreateWindowExW(0, u"msctls_progress32", u"", WS_CHILD | WS_VISIBLE, 15, 25, 300, 20,
+                             frame, nullptr, nullptr, nullptr);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(SendMessageW(bar, PBM_SETRANGE, 0, MAKELPARAM(0, 4)), MAKELPARAM(0, 100));
+  EXPECT_EQ(SendMessageW(bar, PBM_SETSTEP, 3, 0), 10);
+  for (int i = 0; i < 3; ++i) SendMessageW(bar, PBM_STEPIT, 0, 0);
+  EXPECT_EQ(watcher.seen, (std::vector<int>{0, 3, 2, 1}));  // 3, then 6 and 5 start over
+
+  // Positions and deltas stay within the range; a 32-bit range is kept whole.
+  EXPECT_EQ(SendMessageW(bar, PBM_SETPOS, 9, 0), 1);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 4);
+  SendMessageW(bar, PBM_DELTAPOS, static_cast<WPARAM>(-10), 0);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 0);
+  SendMessageW(bar, PBM_SETRANGE32, 10, 100000);
+  PBRANGE range{};
+  EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range)), 10);
+  EXPECT_EQ(range.iHigh, 100000);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 10);
+
+  RECT place{};
+  ASSERT_TRUE(GetWindowRect(bar, &place));
+  EXPECT_EQ(place.left, 55);
+  EXPECT_EQ(place.top, 55);
+  EXPECT_EQ(place.bottom, 75);
+  EXPECT_EQ(GetWindow(frame, GW_CHILD), bar);
+  EXPECT_EQ(GetWindow(bar, GW_HWNDNEXT), nullptr);
+  DestroyWindow(frame);
+  SetUser(before);
+}

@@ -106,6 +106,16 @@ TEST_F(WinFilesTest, WritesReadsAndReportsSizes) {
   ASSERT_NE(again, INVALID_HANDLE_VALUE);
   EXPECT_EQ(ReadAll(again), "hello, world");
   EXPECT_EQ(ReadAll(again), "");
+  // Moving the position: from the start, back from the end, and not before
+  // the start.
+  EXPECT_EQ(SetFilePointer(again, 7, nullptr, FILE_BEGIN), 7u);
+  EXPECT_EQ(ReadAll(again), "world");
+  LONG back_high = -1;
+  EXPECT_EQ(SetFilePointer(again, -5, &back_high, FILE_END), 7u);
+  EXPECT_EQ(back_high, 0);
+  EXPECT_EQ(SetFilePointer(again, -8, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
+  EXPECT_EQ(GetLastError(), ERROR_NEGATIVE_SEEK);
+  EXPECT_EQ(ReadAll(again), "world");
   // Without write access nothing is written or flushed.
   EXPECT_FALSE(WriteFile(again, "x", 1, &written, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
