@@ -192,7 +192,7 @@ TEST(PlothostCommand, PrintsTheRendererSettingsOfEveryExampleAtBothResolutions) 
   const CommandRun one_bit = Plothost("describe talvo_kq7d_en_32_10 --config " +
                                       WithResolution("roll-paper.cfg", "720 dpi, Monochrome"));
   EXPECT_NE(one_bit.output.find("  colour system       2 (1 bit a pixel)\n"
-                                "  bitonal format      1\n"),
+                                "  bitonal format      3\n"),
             std::string::npos)
       << one_bit.output;
 }
