@@ -1,10 +1,12 @@
 #include "dialogs/definitions_file.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/windows/win_files.h"
 #include "platform/windows/win_system.h"
+#include "platform/windows/win_text.h"
 
 HANDLE OpenFileForRead(const WCHAR* path) {
   return CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -33,6 +35,32 @@ DWORD WriteWholeFile(HANDLE file, const void* buffer, DWORD count) {
 
 BOOL CloseFile(HANDLE file) {
   return CloseHandle(file);
+}
+
+namespace {
+
+std::optional<BY_HANDLE_FILE_INFORMATION> Identity(const WCHAR* path) {
+  const HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(file, &information);
+  CloseHandle(file);
+  if (!known) return std::nullopt;
+  return information;
+}
+
+}  // namespace
+
+bool SameFile(const WCHAR* a, const WCHAR* b) {
+  const auto first = Identity(a);
+  const auto second = Identity(b);
+  if (first && second) {
+    return first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
+           first->nFileIndexHigh == second->nFileIndexHigh &&
+           first->nFileIndexLow == second->nFileIndexLow;
+  }
+  return _wcsicmp(a, b) == 0;
 }
 
 DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size) {

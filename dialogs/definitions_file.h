@@ -28,6 +28,10 @@ enum class DefinitionsRead {
   kUnreadable,  // opened but not read in full; the text is empty
 };
 
+// True when both paths reach the same file or folder: the same file on the
+// same volume when both can be opened, else the same spelling ignoring case.
+bool SameFile(const WCHAR* a, const WCHAR* b);
+
 // Reads a whole definitions file into a text buffer of `size` bytes.
 DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size);
 

@@ -162,6 +162,8 @@ class CDlgCustomSettings : public CDialog {
   void OnEditUpdatePaperType();
   void OnSelChangePaperType();
   void OnPaperConfig();
+  void OnExport();
+  void OnImport();
   void OnBidirectional();
   void OnMatteBlack();
   void OnPhotoBlack();

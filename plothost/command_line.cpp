@@ -112,6 +112,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       line.actions.push_back(arguments[++i]);
+      if (line.actions.back() == kReopenAction) continue;
       if (const auto why = ScriptedUser::CheckAction(line.actions.back())) {
         error = "--do: " + *why;
         return false;
@@ -188,6 +189,18 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     return false;
   }
   return true;
+}
+
+std::vector<std::vector<std::string>> DialogOpenings(const std::vector<std::string>& actions) {
+  std::vector<std::vector<std::string>> openings(1);
+  for (const std::string& action : actions) {
+    if (action == kReopenAction) {
+      openings.emplace_back();
+    } else {
+      openings.back().push_back(action);
+    }
+  }
+  return openings;
 }
 
 bool ParseProgramArguments(int argc, char** argv, CommandLine& line, int& status) {

@@ -21,6 +21,14 @@ struct CommandLine {
   bool help = false;                 // --help or -h: the usage, of the command when one is given
 };
 
+// The action that asks the host for the custom properties again once the
+// dialog has ended.
+inline constexpr const char kReopenAction[] = "reopen";
+
+// The --do actions of each opening of the Custom Properties dialog: the
+// first opening, and one more after each "reopen".
+std::vector<std::vector<std::string>> DialogOpenings(const std::vector<std::string>& actions);
+
 inline constexpr const char kUsage[] =
     "usage: plothost load PLUGIN [--language NAME]\n"
     "       plothost describe PLUGIN [--language NAME] [--config FILE]\n"
@@ -47,7 +55,8 @@ inline constexpr const char kUsage[] =
     "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n"
     "  --do ACTION       what the person at the screen does next, in order: click,\n"
     "                    select, type, paste, erase, drag, keys, enter, escape, close,\n"
-    "                    show, answer, pick, file (see docs/configure.md)\n"
+    "                    show, answer, pick, file, and reopen (the host opens the\n"
+    "                    dialog again) (see docs/configure.md)\n"
     "  --help, -h        print this usage, or the usage of COMMAND\n";
 
 // The part of kUsage about one command: its synopsis, its description and

@@ -270,8 +270,9 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
 }
 
 // Runs the plug-in's Custom Properties dialog on the saved configuration as
-// the CAD host does, with a person who follows the --do actions, and saves
-// the items that changed into the file when the dialog ends with OK.
+// the CAD host does, with a person who follows the --do actions (opening it
+// again at each "reopen"), and saves the items that changed into the file
+// when the dialog ended with OK.
 int Configure(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
               const std::string& path) {
   const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
@@ -286,24 +287,28 @@ int Configure(const plothost::CommandLine& line, const plothost::PluginLibrary& 
     if (!definition->Custom_Config_UI_Available()) return Fail(path, "no custom properties");
     const std::vector<plothost::SavedItem> before = plothost::SavedCustomItems(*definition);
 
+    // Each opening is a new dialog on the same definition, as when the user
+    // asks for the custom properties again.
     bool confirmed = false;
-    std::string transcript;
-    std::string stopped;
-    std::size_t left = 0;
-    {
-      const plothost::FrameWindow frame;
-      const plothost::ScriptedPerson person(line.actions);
-      confirmed = definition->CustomConfigure(frame.handle());
-      transcript = person.Transcript();
-      stopped = person.user().error();
-      left = person.user().actions_left();
-    }
-    std::printf("%s", transcript.c_str());
-    std::fflush(stdout);
-    if (!stopped.empty()) return Fail(line.config, "not saved: the actions stopped: " + stopped);
-    if (left > 0) {
-      return Fail(line.config,
-                  "not saved: " + std::to_string(left) + " action(s) left when the dialog ended");
+    for (const std::vector<std::string>& actions : plothost::DialogOpenings(line.actions)) {
+      std::string transcript;
+      std::string stopped;
+      std::size_t left = 0;
+      {
+        const plothost::FrameWindow frame;
+        const plothost::ScriptedPerson person(actions);
+        confirmed = definition->CustomConfigure(frame.handle()) || confirmed;
+        transcript = person.Transcript();
+        stopped = person.user().error();
+        left = person.user().actions_left();
+      }
+      std::printf("%s", transcript.c_str());
+      std::fflush(stdout);
+      if (!stopped.empty()) return Fail(line.config, "not saved: the actions stopped: " + stopped);
+      if (left > 0) {
+        return Fail(line.config,
+                    "not saved: " + std::to_string(left) + " action(s) left when the dialog ended");
+      }
     }
     if (!confirmed) {
       std::printf("cancelled: %s unchanged\n", line.config.c_str());

@@ -12,6 +12,16 @@ const ResourceString kDialogTexts[] = {
     {kTextDefinitionsIncorrect, kDialogStrings.definitions_incorrect.text},
     {kTextQualityFast, kDialogStrings.quality_fast.text},
     {kTextQualityHigh, kDialogStrings.quality_high.text},
+    {kTextExportNotCommitted, kDialogStrings.export_not_committed.text},
+    {kTextExportFolderRefused, kDialogStrings.export_folder_refused.text},
+    {kTextExportFailed, kDialogStrings.export_failed.text},
+    {kTextImportSameFile, kDialogStrings.import_same_file.text},
+    {kTextImportWrongKind, kDialogStrings.import_wrong_kind.text},
+    {kTextImportUnreadable, kDialogStrings.import_unreadable.text},
+    {kTextImportIncorrect, kDialogStrings.import_incorrect.text},
+    {kTextDefinitionsFilter, kDialogStrings.definitions_filter.text},
+    {kTextExportTitle, kDialogStrings.export_title.text},
+    {kTextImportTitle, kDialogStrings.import_title.text},
 };
 
 const std::size_t kDialogTextCount = std::size(kDialogTexts);

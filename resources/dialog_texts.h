@@ -10,6 +10,17 @@ struct DialogStrings {
   RequiredText definitions_incorrect;    // the advanced-definitions file is damaged
   RequiredText quality_fast;             // the quality label at 360 dpi
   RequiredText quality_high;             // and at any other resolution
+  // Export and Import of the advanced definitions.
+  RequiredText export_not_committed;   // Export before the settings were confirmed with OK
+  RequiredText export_folder_refused;  // the folder of the working copy chosen for export
+  RequiredText export_failed;          // the copy could not be written
+  RequiredText import_same_file;       // the working copy itself chosen for import
+  RequiredText import_wrong_kind;      // a file of another name
+  RequiredText import_unreadable;
+  RequiredText import_incorrect;    // the file's contents are not valid
+  RequiredText definitions_filter;  // of the file dialogs: "description|*.px_||"
+  RequiredText export_title;        // of the folder choice
+  RequiredText import_title;        // of the file choice
 };
 
 extern const DialogStrings kDialogStrings;

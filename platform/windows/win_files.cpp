@@ -115,7 +115,7 @@ bool SyncFolderOf(const std::string& path) {
 
 HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/,
                    LPSECURITY_ATTRIBUTES /*security*/, DWORD creation_disposition,
-                   DWORD /*flags_and_attributes*/, HANDLE template_file) {
+                   DWORD flags_and_attributes, HANDLE template_file) {
   if (InjectedFailure()) {
     SetLastError(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
@@ -154,7 +154,8 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/
   }
   struct stat before;
   const bool existed = ::stat(path.c_str(), &before) == 0;
-  if (existed && S_ISDIR(before.st_mode)) {
+  if (existed && S_ISDIR(before.st_mode) &&
+      ((flags_and_attributes & FILE_FLAG_BACKUP_SEMANTICS) == 0 || writing)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
@@ -255,6 +256,35 @@ DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
   if (size_high != nullptr) *size_high = static_cast<DWORD>(size >> 32);
   SetLastError(ERROR_SUCCESS);
   return static_cast<DWORD>(size);
+}
+
+BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* information) {
+  if (InjectedFailure()) {
+    SetLastError(ERROR_READ_FAULT);
+    return FALSE;
+  }
+  const FileObject* file = Find(handle);
+  struct stat info;
+  if (file == nullptr || information == nullptr) {
+    if (file != nullptr) SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (::fstat(file->fd, &info) != 0) {
+    SetLastError(ErrorFromErrno(errno, ERROR_READ_FAULT));
+    return FALSE;
+  }
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  const auto index = static_cast<std::uint64_t>(info.st_ino);
+  const auto device = static_cast<std::uint64_t>(info.st_dev);
+  information->dwFileAttributes =
+      S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  information->dwVolumeSerialNumber = static_cast<DWORD>(device ^ (device >> 32));
+  information->nFileSizeHigh = static_cast<DWORD>(size >> 32);
+  information->nFileSizeLow = static_cast<DWORD>(size);
+  information->nNumberOfLinks = static_cast<DWORD>(info.st_nlink);
+  information->nFileIndexHigh = static_cast<DWORD>(index >> 32);
+  information->nFileIndexLow = static_cast<DWORD>(index);
+  return TRUE;
 }
 
 DWORD SetFilePointer(HANDLE handle, LONG distance_low, LONG* distance_high, DWORD move_method) {

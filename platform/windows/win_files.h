@@ -23,7 +23,10 @@ inline constexpr DWORD OPEN_EXISTING = 3;
 inline constexpr DWORD OPEN_ALWAYS = 4;
 inline constexpr DWORD TRUNCATE_EXISTING = 5;
 
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+// Lets CreateFileW open a folder (for reading, to learn what it is).
+inline constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
 inline constexpr DWORD FILE_BEGIN = 0;
@@ -40,7 +43,8 @@ struct OVERLAPPED;
 using LPOVERLAPPED = OVERLAPPED*;
 
 // Opens or creates a file for synchronous access. Share modes are accepted
-// and not enforced: nothing here locks a file. A folder cannot be opened.
+// and not enforced: nothing here locks a file. A folder opens only with
+// FILE_FLAG_BACKUP_SEMANTICS and without write access.
 // CREATE_ALWAYS and OPEN_ALWAYS on an existing file succeed with
 // ERROR_ALREADY_EXISTS as the last error. INVALID_HANDLE_VALUE on failure.
 HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD share_mode,
@@ -54,6 +58,20 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, DWORD* bytes_written,
                LPOVERLAPPED overlapped);
 // The low 32 bits of the size; the high ones in `size_high` when given.
 DWORD GetFileSize(HANDLE file, DWORD* size_high);
+
+// What an open file or folder is. The volume serial number and the file
+// index together tell one file from every other, whatever path reached it.
+struct BY_HANDLE_FILE_INFORMATION {
+  DWORD dwFileAttributes;
+  DWORD dwVolumeSerialNumber;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  DWORD nNumberOfLinks;
+  DWORD nFileIndexHigh;
+  DWORD nFileIndexLow;
+};
+BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
+
 // Moves the file position by the 64-bit distance whose high half is in
 // `distance_high` (when given) from the start, the position or the end.
 // Answers the low 32 bits of the new position, its high ones in

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/windows/module_registry.h"
-#include "platform/windows/win_codepage.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "platform/windows/win_codepage.h"
 
 namespace {
 

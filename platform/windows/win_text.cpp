@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/windows/path_mapping.h"
+
 std::size_t wcslen(const WCHAR* s) {
   std::size_t n = 0;
   while (s[n] != 0) ++n;
@@ -14,6 +16,12 @@ int wcscmp(const WCHAR* a, const WCHAR* b) {
     ++b;
   }
   return static_cast<int>(*a) - static_cast<int>(*b);
+}
+
+int _wcsicmp(const WCHAR* a, const WCHAR* b) {
+  const std::u16string folded_a = winpath::FoldCase(a != nullptr ? a : u"");
+  const std::u16string folded_b = winpath::FoldCase(b != nullptr ? b : u"");
+  return wcscmp(folded_a.c_str(), folded_b.c_str());
 }
 
 const WCHAR* wcsrchr(const WCHAR* s, WCHAR c) {

@@ -12,6 +12,9 @@
 std::size_t wcslen(const WCHAR* s);
 int wcscmp(const WCHAR* a, const WCHAR* b);
 const WCHAR* wcsrchr(const WCHAR* s, WCHAR c);
+// Compares as wcscmp does after folding both texts to one case, as the file
+// system compares names.
+int _wcsicmp(const WCHAR* a, const WCHAR* b);
 WCHAR* wcsrchr(WCHAR* s, WCHAR c);
 
 errno_t wcscpy_s(WCHAR* dest, std::size_t size, const WCHAR* src);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,8 +34,18 @@ class CustomSettingsUser : public test_support::ActingUser {
     return pick.value_or(request.start_index);
   }
   void see_help(const HelpRequest& request) override { help.push_back(request); }
+  // The next of `files` (a path, or nothing for Cancel); Cancel when none is left.
+  std::optional<std::u16string> answer_file_dialog(const FileDialogRequest& request) override {
+    file_dialogs.push_back(request);
+    if (files.empty()) return std::nullopt;
+    auto answer = files.front();
+    files.pop_front();
+    return answer;
+  }
 
   std::optional<int> pick;
+  std::deque<std::optional<std::u16string>> files;
+  std::vector<FileDialogRequest> file_dialogs;
   std::vector<ColorPickerRequest> pickers;
   std::vector<HelpRequest> help;
 };

@@ -115,7 +115,7 @@ std::vector<UINT> PluginStrings() {
   std::vector<UINT> ids;
   for (UINT id = 1; id <= 11; ++id) ids.push_back(id);
   for (UINT id = 100; id <= 117; ++id) ids.push_back(id);
-  for (UINT id = kTextCustomPropertiesError; id <= kTextQualityHigh; ++id) ids.push_back(id);
+  for (UINT id = kTextCustomPropertiesError; id <= kTextImportTitle; ++id) ids.push_back(id);
   return ids;
 }
 

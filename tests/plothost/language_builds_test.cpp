@@ -78,19 +78,22 @@ TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
       EXPECT_NE(received.find(expected), std::string::npos) << expected << "\n" << received;
     }
 
-    // The third paper of the matte-black list; the dialog shows the build's
-    // own captions and labels.
+    // Export before anything was confirmed is refused with a message; then
+    // the third paper of the matte-black list. The dialogs and the message
+    // show the build's own captions, labels and texts.
     const CommandRun configure =
         Plothost(std::string("configure ") + name + " --config " + config +
-                     " --do show --do \"select 1002 #3\"" +
-                     " --do \"click 1032\" --do show --do enter" + " --do \"click 1\"",
+                     " --do \"click 1034\" --do \"answer OK\" --do show --do \"select 1002 #3\"" +
+                     " --do \"click 1032\" --do show --do enter --do \"click 1\"",
                  plothost);
     EXPECT_EQ(configure.exit_code, 0) << configure.output;
     EXPECT_NE(ReadText(config).find("    PaperKindMode_mk = long 3\n"), std::string::npos)
         << configure.output;
+    EXPECT_NE(configure.output.find("message box ["), std::string::npos) << configure.output;
     for (const char* english_text :
          {"dialog \"TALVO Custom Properties\" opens", "dialog \"Paper Config\" opens",
-          "Office Paper", "Reset To Defaults", "Thin Paper", "Photo Black"}) {
+          "[Custom Properties Error] You cannot export", "Office Paper", "Reset To Defaults",
+          "Thin Paper", "Photo Black"}) {
       EXPECT_EQ(configure.output.find(english_text) != std::string::npos, english)
           << english_text << "\n"
           << configure.output;

@@ -199,7 +199,7 @@ TEST(PlothostCommand, PrintsTheRendererSettingsOfEveryExampleAtBothResolutions) 
   const CommandRun one_bit = Plothost("describe talvo_kq7d_en_32_10 --config " +
                                       WithResolution("roll-paper.cfg", "720 dpi, Monochrome"));
   EXPECT_NE(one_bit.output.find("  colour system       2 (1 bit a pixel)\n"
-                                "  bitonal format      1\n"),
+                                "  bitonal format      3\n"),
             std::string::npos)
       << one_bit.output;
 }
@@ -322,8 +322,7 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
       {installed, "show " + out, 0, "page 2: 2892 x 4125"},
       {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
       {installed, plot + "images.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
-      {installed, plot + "relative-image.txt -o " + kScratch + "images.pwg", 0,
-       "page 1 plotted\n"},
+      {installed, plot + "relative-image.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
       {installed, plot + "image-missing.png.txt", 1,
        ":3: " + kScratch + "missing.png: cannot be read"},
       {installed, plot + "image-cut-picture.png.txt", 1,

@@ -112,6 +112,34 @@ TEST_F(ConfigureTest, OkSavesTheChangedItemsAndNothingElse) {
   }
 }
 
+// What the dialog saved reaches the printer-output module at the next plot.
+TEST_F(ConfigureTest, TheNextPlotSendsTheNewAdjustmentsToThePrinter) {
+  std::ofstream(folder / "page.txt") << "page\ndot 5 5\n";
+  const auto plot_records = [&] {
+    const CommandRun run =
+        Run("plot talvo_kq7d_en15_32_12 --config " + Config().string() + " --script " +
+            (folder / "page.txt").string() + " -o " + (folder / "out.pwg").string() +
+            " --records " + (folder / "records.txt").string());
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    return ReadText(folder / "records.txt");
+  };
+  const std::string before = plot_records();
+  for (const char* expected : {"printer_control.ink_density = 1024\n",
+                               "printer_control.feed_offset = 0\n", "page.gamma = 150\n"}) {
+    EXPECT_NE(before.find(expected), std::string::npos) << expected << "\n" << before;
+  }
+
+  const CommandRun configured = Configure(
+      "--do \"select 1012 2.2\" --do \"click 1032\" --do \"paste 1035 -20\" "
+      "--do \"paste 1036 25\" --do \"click OK\" --do \"click OK\"");
+  ASSERT_EQ(configured.exit_code, 0) << configured.output;
+  const std::string after = plot_records();
+  for (const char* expected : {"printer_control.ink_density = 1280\n",
+                               "printer_control.feed_offset = -20\n", "page.gamma = 220\n"}) {
+    EXPECT_NE(after.find(expected), std::string::npos) << expected << "\n" << after;
+  }
+}
+
 TEST_F(ConfigureTest, ACommentedConfigurationWithCrLfLinesKeepsThem) {
   std::string text = original;
   for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) {
@@ -172,6 +200,42 @@ TEST_F(ConfigureTest, ADamagedWorkingCopyIsReportedInTheTranscript) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find(": 2 item(s) changed\n"), std::string::npos) << run.output;
+}
+
+// The per-paper settings leave through Export only once confirmed with OK,
+// so the dialog is opened again in the same run; Import brings them back.
+TEST_F(ConfigureTest, PerPaperSettingsAreExportedAndImportedBack) {
+  const fs::path backup = folder / "backup";
+  fs::create_directories(backup);
+  const CommandRun exported = Configure(
+      "--do \"select 1012 2.2\" --do \"click OK\" --do reopen --do \"click 1034\" --do "
+      "\"file " +
+      (backup / "saved.px_").string() + "\" --do \"click OK\"");
+  ASSERT_EQ(exported.exit_code, 0) << exported.output;
+  EXPECT_NE(exported.output.find("dialog \"TALVO Custom Properties\" ended\n"
+                                 "dialog \"TALVO Custom Properties\" opens\n"
+                                 "click 1034\n"
+                                 "file dialog \"Select Folder\"\n"
+                                 "click OK\n"),
+            std::string::npos)
+      << exported.output;
+  const std::string backed_up = ReadText(backup / "talvo7d.px_");
+  EXPECT_NE(backed_up.find("<paper01>\n      <gamma>2</gamma>"), std::string::npos) << backed_up;
+
+  ASSERT_EQ(Configure("--do \"select 1012 1.5\" --do \"click OK\"").exit_code, 0);
+  EXPECT_NE(ReadText(Config()).find("GammaMode_360 = long 0"), std::string::npos);
+
+  const CommandRun imported =
+      Configure("--do \"click 1033\" --do \"file " + (backup / "TALVO7D.PX_").string() +
+                "\" --do show --do \"click OK\"");
+  ASSERT_EQ(imported.exit_code, 0) << imported.output;
+  EXPECT_NE(imported.output.find("  1012 combo box \"2.2\""), std::string::npos) << imported.output;
+  EXPECT_NE(ReadText(Config()).find("GammaMode_360 = long 2"), std::string::npos);
+  EXPECT_EQ(ReadText(folder / "talvo7d.px_"), backed_up);
+
+  // A fresh run cannot export what it has not confirmed.
+  const CommandRun refused = Configure("--do \"click 1034\" --do \"click Cancel\"");
+  EXPECT_NE(refused.output.find("You cannot export until"), std::string::npos) << refused.output;
 }
 
 TEST_F(ConfigureTest, MisusedOptionsAreUsageErrors) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/windows/utf.h"
+#include "resources/dialog_texts.h"
 #include "resources/language_resources.h"
 #include "resources/progress_window.h"
 
@@ -57,6 +58,19 @@ TEST(LanguageStringsTest, FormattedTextsTakeTheirValueOnce) {
   EXPECT_EQ(Conversions(kProgressWindowTexts.copies_caption.text),
             std::vector<std::u16string>{u"%d"})
       << Utf8FromUtf16(kProgressWindowTexts.copies_caption.text);
+}
+
+// The file dialogs of Export and Import split their filter at '|' into a
+// description and a pattern, ended by an empty pair: the pattern is the
+// file's, whatever the description's language.
+TEST(LanguageStringsTest, TheDefinitionsFilterOffersTheDefinitionsFiles) {
+  const std::u16string_view filter = kDialogStrings.definitions_filter.text;
+  SCOPED_TRACE(Utf8FromUtf16(filter));
+  const std::size_t bar = filter.find(u'|');
+  ASSERT_NE(bar, std::u16string_view::npos);
+  EXPECT_GT(bar, 0u);
+  EXPECT_NE(filter.substr(0, bar).find(u"talvo7d.px_"), std::u16string_view::npos);
+  EXPECT_EQ(filter.substr(bar), u"|*.px_||");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/windows/utf.h"
+#include "platform/windows/win_text.h"
 #include "tests/platform/windows/test_support.h"
 
 namespace {
@@ -142,6 +144,53 @@ TEST_F(WinFilesTest, RefusesFoldersAndStaleHandles) {
     EXPECT_FALSE(WriteFile(stale, "x", 1, &moved, nullptr));
     EXPECT_EQ(GetFileSize(stale, nullptr), INVALID_FILE_SIZE);
   }
+}
+
+TEST(WinText, ComparesIgnoringCase) {
+  EXPECT_EQ(_wcsicmp(u"Z:\\Tmp\\TALVO7D.PX_", u"z:\\tmp\\talvo7d.px_"), 0);
+  EXPECT_EQ(_wcsicmp(u"Ärger", u"ärger"), 0);
+  EXPECT_LT(_wcsicmp(u"abc", u"ABD"), 0);
+  EXPECT_GT(_wcsicmp(u"abcd", u"ABC"), 0);
+  EXPECT_EQ(_wcsicmp(nullptr, u""), 0);
+}
+
+// A file or folder reached by other spellings is the same file; another one
+// with the same content is not.
+TEST_F(WinFilesTest, TellsFilesAndFoldersApartByIdentity) {
+  folder.MakeFolder("sub/inner");
+  folder.Write("sub/f.txt", "same");
+  folder.Write("g.txt", "same");
+  std::filesystem::create_directory_symlink(folder / "sub", folder / "link");
+  const auto identity = [](const std::u16string& path) {
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << Utf8FromUtf16(path);
+    BY_HANDLE_FILE_INFORMATION information{};
+    EXPECT_TRUE(GetFileInformationByHandle(file, &information));
+    CloseHandle(file);
+    return information;
+  };
+  const auto same = [&](const std::u16string& a, const std::u16string& b) {
+    const BY_HANDLE_FILE_INFORMATION x = identity(a);
+    const BY_HANDLE_FILE_INFORMATION y = identity(b);
+    return x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+           x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+  };
+  EXPECT_TRUE(same(Path("sub/f.txt"), Path("SUB/F.TXT")));
+  EXPECT_TRUE(same(Path("sub/f.txt"), Path("link/inner/../f.txt")));
+  EXPECT_FALSE(same(Path("sub/f.txt"), Path("g.txt")));
+  EXPECT_TRUE(same(Path("sub") + u"\\", Path("link")));
+  EXPECT_EQ(identity(Path("sub")).dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY);
+  const BY_HANDLE_FILE_INFORMATION file = identity(Path("g.txt"));
+  EXPECT_EQ(file.dwFileAttributes, FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(file.nFileSizeLow, 4u);
+
+  // A folder opens only to be looked at.
+  EXPECT_EQ(CreateFileW(Path("sub").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_BACKUP_SEMANTICS, nullptr),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(GetFileInformationByHandle(INVALID_HANDLE_VALUE, nullptr));
 }
 
 TEST_F(WinFilesTest, MovesReplacingOnlyWhenAsked) {

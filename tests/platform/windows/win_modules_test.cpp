@@ -89,7 +89,8 @@ TEST_F(ModulesTest, EightBitNameLoadsTheSameModule) {
   TempFolder folder;
   folder.MakeFolder("caf\xC3\xA9");
   folder.Copy(FixtureFile("plain_module.dll"), "caf\xC3\xA9/plain_module.dll");
-  const std::string name = Utf8FromUtf16(winpath::FromUnix(folder.path())) + "\\caf\xE9\\plain_module.dll";
+  const std::string name =
+      Utf8FromUtf16(winpath::FromUnix(folder.path())) + "\\caf\xE9\\plain_module.dll";
   HMODULE plain = LoadLibraryA(name.c_str());
   ASSERT_NE(plain, nullptr) << winmodule::LastLoadError();
   EXPECT_NE(GetProcAddress(plain, "PlainAnswer"), nullptr);

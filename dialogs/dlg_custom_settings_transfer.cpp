@@ -1,0 +1,117 @@
+// Export and Import of the Custom Properties dialog: the confirmed working
+// copy of the advanced definitions copied into a folder of the person's
+// choice, and a valid definitions file taken in as the working copy and the
+// paper blocks.
+#include <vector>
+
+#include "dialogs/definitions_file.h"
+#include "dialogs/definitions_state.h"
+#include "dialogs/definitions_text.h"
+#include "dialogs/dlg_custom_settings.h"
+#include "platform/mfc/mfc_file_dialog.h"
+#include "platform/windows/win_paths.h"
+#include "platform/windows/win_text.h"
+#include "platform/windows/win_user.h"
+#include "resources/dialog_ids.h"
+
+namespace {
+
+constexpr const WCHAR* kDefinitionsExtension = u"px_";
+constexpr const WCHAR* kInitialFolder = u"c:\\";
+
+CString Text(UINT id) {
+  CString text;
+  text.LoadString(id);
+  return text;
+}
+
+void Refuse(CWnd& dialog, UINT text) {
+  dialog.MessageBox(Text(text), Text(kTextCustomPropertiesError), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+void CDlgCustomSettings::OnExport() {
+  if (g_definitions_committed == 0) {
+    Refuse(*this, kTextExportNotCommitted);
+    return;
+  }
+  const CString filter = Text(kTextDefinitionsFilter);
+  const CString title = Text(kTextExportTitle);
+  CFileDialog chooser(FALSE, kDefinitionsExtension, kDefinitionsFileName,
+                      OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, nullptr);
+  chooser.m_ofn.lpstrInitialDir = kInitialFolder;
+  chooser.m_ofn.lpstrTitle = title;
+  if (chooser.DoModal() != IDOK) return;
+
+  WCHAR drive[_MAX_DRIVE];
+  WCHAR folder[kDefinitionsPathSize];
+  WCHAR target[kDefinitionsPathSize];
+  if (_wsplitpath_s(chooser.GetPathName(), drive, _MAX_DRIVE, folder, kDefinitionsPathSize, nullptr,
+                    0, nullptr, 0) != 0 ||
+      wcscpy_s(target, kDefinitionsPathSize, drive) != 0 ||
+      wcscat_s(target, kDefinitionsPathSize, folder) != 0) {
+    Refuse(*this, kTextExportFolderRefused);
+    return;
+  }
+  // Mend: the definitions folder under any other spelling is refused too.
+  if (SameFile(target, g_definitions_folder)) {
+    Refuse(*this, kTextExportFolderRefused);
+    return;
+  }
+  // The name typed is not used: an export is always the definitions file.
+  // Mend: a failed export is reported, and it never leaves half a file.
+  std::vector<char> text(kDefinitionsTextSize);
+  const bool exported =
+      wcscat_s(target, kDefinitionsPathSize, kDefinitionsFileName) == 0 &&
+      ReadDefinitionsFile(g_definitions_path, text.data(), text.size()) == DefinitionsRead::kRead &&
+      WriteDefinitionsFile(target, text.data(), std::char_traits<char>::length(text.data()));
+  if (!exported) Refuse(*this, kTextExportFailed);
+}
+
+void CDlgCustomSettings::OnImport() {
+  const CString filter = Text(kTextDefinitionsFilter);
+  const CString title = Text(kTextImportTitle);
+  CFileDialog chooser(TRUE, kDefinitionsExtension, u"*.px_", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                      filter, nullptr);
+  chooser.m_ofn.lpstrInitialDir = kInitialFolder;
+  chooser.m_ofn.lpstrTitle = title;
+  if (chooser.DoModal() != IDOK) return;
+
+  const CString path = chooser.GetPathName();
+  // Mend: the working copy under any other spelling is refused too.
+  if (SameFile(path, g_definitions_path)) {
+    Refuse(*this, kTextImportSameFile);
+    return;
+  }
+  if (_wcsicmp(chooser.GetFileName(), kDefinitionsFileName) != 0) {
+    Refuse(*this, kTextImportWrongKind);
+    return;
+  }
+  // Mends: a file read short cannot be read, and one too long for the
+  // definitions text is incorrect.
+  std::vector<char> text(kDefinitionsTextSize);
+  switch (ReadDefinitionsFile(path, text.data(), text.size())) {
+    case DefinitionsRead::kRead:
+      break;
+    case DefinitionsRead::kTooLong:
+      Refuse(*this, kTextImportIncorrect);
+      return;
+    case DefinitionsRead::kAbsent:
+    case DefinitionsRead::kNotOpened:
+    case DefinitionsRead::kUnreadable:
+      Refuse(*this, kTextImportUnreadable);
+      return;
+  }
+  if (ValidateDefinitions(text.data()) == 0) {
+    Refuse(*this, kTextImportIncorrect);
+    return;
+  }
+  // Mend: the working copy becomes the text validated, not whatever the
+  // file holds by now. A copy that cannot be written is not reported: OK
+  // rewrites it from the blocks.
+  WriteDefinitionsFile(g_definitions_path, text.data(),
+                       std::char_traits<char>::length(text.data()));
+  ExtractPaperBlocks(text.data());
+  LoadPaper(CurrentPaperIndex(), m_nCartridge);
+}
