@@ -117,13 +117,21 @@ function(talvo_deliverable generation version language)
   target_link_options(${name}Res PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/resources/resource_module_exports.map)
 
-  # The DRC file, named after the plug-in, where its resource module lies.
-  set(drc ${PROJECT_SOURCE_DIR}/resources/drc/talvo_kq7d.drc)
-  configure_file(${drc} ${TALVO_DRV_DIR}${language_folder}/${name}.DRC COPYONLY)
+  # The DRC file in the build's language, named after the plug-in, where its
+  # resource module lies; it comes with the plug-in.
+  set(drc_template ${PROJECT_SOURCE_DIR}/resources/drc/talvo_kq7d.drc.in)
+  set(drc ${TALVO_DRV_DIR}${language_folder}/${name}.DRC)
+  add_custom_command(OUTPUT ${drc}
+    COMMAND write_drc_${language} ${drc_template} ${drc}
+    DEPENDS write_drc_${language} ${drc_template}
+    COMMENT "Writing ${name}.DRC"
+    VERBATIM)
+  add_custom_target(${name}_drc ALL DEPENDS ${drc})
+  add_dependencies(${name} ${name}_drc)
 
   install(TARGETS ${name} LIBRARY DESTINATION bin/drv)
   install(TARGETS ${name}Res LIBRARY DESTINATION bin/drv${language_folder})
-  install(FILES ${drc} DESTINATION bin/drv${language_folder} RENAME ${name}.DRC)
+  install(FILES ${drc} DESTINATION bin/drv${language_folder})
 
   set_property(GLOBAL APPEND PROPERTY TALVO_DELIVERABLES ${name})
 endfunction()

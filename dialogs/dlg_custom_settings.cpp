@@ -33,7 +33,8 @@ constexpr RowControls kRowControls[3] = {
 }  // namespace
 
 const OptionLabel* PaperList(int photo) {
-  return photo != 0 ? kPhotoBlackPaperList : kMatteBlackPaperList;
+  if (photo != 0) return kPhotoBlackPaperLabels;
+  return kMatteBlackPaperLabels;
 }
 
 HT_Item_Reference FindCustomItem(const HT_Plotter_Configuration* configuration, const WCHAR* name) {

@@ -158,7 +158,7 @@ void CDlgCustomSettings::ReadItems(const HT_Plotter_Configuration* configuration
 
   items.Offered(kItemDeviceId, m_pDeviceId, m_nDeviceId);
   items.Offered(kItemColorCorrectMode, m_pColorCorrect, m_nColorCorrect);
-  if (m_bColorOutput != 0) FillOptionCombo(*this, kQualityCombo, kQualityList, m_nColorCorrect);
+  if (m_bColorOutput != 0) FillOptionCombo(*this, kQualityCombo, kQualityLabels, m_nColorCorrect);
   GetDlgItem(kQualityCombo)->EnableWindow(m_bColorOutput != 0 ? TRUE : FALSE);
   SetDlgItemText(kQualityLabel, Text(slot == 0 ? kTextQualityFast : kTextQualityHigh));
 
@@ -183,7 +183,7 @@ void CDlgCustomSettings::ReadItems(const HT_Plotter_Configuration* configuration
   FillOptionCombo(*this, kPaperTypeCombo, PaperList(m_nCartridge), CurrentPaperIndex());
 
   items.Offered(kItemGammaMode[slot], m_pGamma, m_nGamma);
-  FillOptionCombo(*this, kGammaCombo, kGammaList, m_nGamma);
+  FillOptionCombo(*this, kGammaCombo, kGammaLabels, m_nGamma);
 
   items.Offered(kItemBothSideProcess[slot], m_pBothSide, m_nBothSide);
   if (m_nBothSide == 0 || m_nBothSide == 1) CheckDlgButton(kBidirectionalCheck, m_nBothSide);

@@ -204,10 +204,10 @@ BOOL CDlgDetailSetting::OnInitDialog() {
   SetUpSlider(m_sliderFeed, kFeedSetUp, m_nFeed);
   SetUpEdit(*this, kFeedEdit, m_strFeed, m_nFeed);
   SetUpSlider(m_sliderSuction, kSuctionSetUp, m_nSuction);
-  FillOptionCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
+  FillOptionCombo(*this, kCutMethodCombo, kCutMethodLabels, m_nCutMethod);
   SetUpEdit(*this, kThicknessEdit, m_strThickness, m_nThickness);
-  FillOptionCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
-  FillOptionCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
+  FillOptionCombo(*this, kPlatenGapCombo, kPlatenGapLabels, m_nPlatenGap);
+  FillOptionCombo(*this, kEjectRollerCombo, kEjectRollerLabels, m_nEjectRoller);
   return TRUE;
 }
 
@@ -334,10 +334,10 @@ void CDlgDetailSetting::OnResetToDefaults() {
   SetUpEdit(*this, kFeedEdit, m_strFeed, m_nFeed);
   SetUpSlider(m_sliderFeed, kFeedSetUp, m_nFeed);
   SetUpSlider(m_sliderSuction, kSuctionSetUp, m_nSuction);
-  FillOptionCombo(*this, kCutMethodCombo, kCutMethodList, m_nCutMethod);
+  FillOptionCombo(*this, kCutMethodCombo, kCutMethodLabels, m_nCutMethod);
   SetUpEdit(*this, kThicknessEdit, m_strThickness, m_nThickness);
-  FillOptionCombo(*this, kPlatenGapCombo, kPlatenGapList, m_nPlatenGap);
-  FillOptionCombo(*this, kEjectRollerCombo, kEjectRollerList, m_nEjectRoller);
+  FillOptionCombo(*this, kPlatenGapCombo, kPlatenGapLabels, m_nPlatenGap);
+  FillOptionCombo(*this, kEjectRollerCombo, kEjectRollerLabels, m_nEjectRoller);
 }
 
 void CDlgDetailSetting::OnOK() {

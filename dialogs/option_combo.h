@@ -7,5 +7,4 @@
 
 // Empties the dialog's list `combo`, inserts the labels up to the list's
 // empty row and selects the entry at `selection` (none when it is outside).
-void FillOptionCombo(CWnd& dialog, int combo, const OptionRow* rows, int selection);
 void FillOptionCombo(CWnd& dialog, int combo, const OptionLabel* rows, int selection);

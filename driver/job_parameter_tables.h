@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "resources/option_lists.h"
+
 inline constexpr int kJobParameterColumns = 17;
 using Job_Parameter_Row = std::int32_t[kJobParameterColumns];
 
@@ -22,9 +24,9 @@ inline constexpr int kJobColumnPrintFlags = 8;
 inline constexpr int kJobColumnPrintMode = 9;
 inline constexpr int kJobColumnColorMode = 10;
 
-// Paper kinds: the matte-black cartridge's 8 and the photo-black one's 13.
-inline constexpr int kMatteBlackPaperKinds = 8;
-inline constexpr int kPhotoBlackPaperKinds = 13;
+// Paper kinds: the rows of the matte-black and the photo-black paper lists.
+inline constexpr int kMatteBlackPaperKinds = kMatteBlackPaperRows;
+inline constexpr int kPhotoBlackPaperKinds = kPhotoBlackPaperRows;
 // "Office Paper (fast)", printed in draft quality at 360 dpi.
 inline constexpr int kPaperKindOfficeFast = 2;
 

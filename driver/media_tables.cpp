@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "resources/media_match_names.h"
+
 namespace {
 
 // clang-format off
@@ -79,6 +81,14 @@ const Media_Table kTables[kPaperSourceCount] = {
     {kManualFeed, static_cast<int>(std::size(kManualFeed))},
     {kPaperTray, static_cast<int>(std::size(kPaperTray))},
 };
+
+// Every language names each row but "UserDefined".
+static_assert(std::size(kRollPaper) == kNamedMediaRows[kPaperSourceRoll] + 1);
+static_assert(std::size(kSaveRollPaper) == kNamedMediaRows[kPaperSourceSaveRoll] + 1);
+static_assert(std::size(kRollBorderless) == kNamedMediaRows[kPaperSourceRollBorderless] + 1);
+static_assert(std::size(kManualFeed) == kNamedMediaRows[kPaperSourceManualFeed] + 1);
+static_assert(std::size(kPaperTray) == kNamedMediaRows[kPaperSourceTray] + 1);
+static_assert(kMediaSourceCount == kPaperSourceCount);
 
 }  // namespace
 

@@ -23,12 +23,9 @@ constexpr std::u16string_view kUserDefinedMedia = u"UserDefined";
 
 // The value of row `position` of an option list; a position outside the list
 // reads row 0.
-std::int32_t OptionValue(const OptionRow* list, int position) {
-  if (position < 0) return list[0].value;
-  for (int row = 0; row <= position; ++row) {
-    if (list[row].label[0] == u'\0') return list[0].value;
-  }
-  return list[position].value;
+std::int32_t OptionValue(std::span<const std::int32_t> values, int position) {
+  return position >= 0 && static_cast<std::size_t>(position) < values.size() ? values[position]
+                                                                             : values[0];
 }
 
 // A kind outside its paper list reads as kind 0.
@@ -200,10 +197,10 @@ void RASTER_Driver::fill_printer_control_record(Printer_Control_Record* record) 
   if (m_vacuum_index >= 0 && m_vacuum_index < static_cast<int>(std::size(kSuction))) {
     record->suction = kSuction[m_vacuum_index];
   }
-  record->cut_method = OptionValue(kCutMethodList, m_cut_adjust_mode);
-  record->platen_gap = static_cast<std::uint16_t>(OptionValue(kPlatenGapList, m_platen_gap_mode));
+  record->cut_method = OptionValue(kCutMethodValues, m_cut_adjust_mode);
+  record->platen_gap = static_cast<std::uint16_t>(OptionValue(kPlatenGapValues, m_platen_gap_mode));
   record->eject_roller =
-      static_cast<std::uint16_t>(OptionValue(kEjectRollerList, m_eject_roller_mode));
+      static_cast<std::uint16_t>(OptionValue(kEjectRollerValues, m_eject_roller_mode));
 }
 
 void RASTER_Driver::fill_cartridge_record(Cartridge_Record* record) {
@@ -234,7 +231,7 @@ void RASTER_Driver::fill_page_record(Page_Record* record) {
   *record = Page_Record{};
   record->version = kPageRecordVersion;
   if (m_color_output != 0) {
-    record->color_mode = OptionValue(kQualityList, m_color_correct_mode);
+    record->color_mode = OptionValue(kQualityValues, m_color_correct_mode);
   } else {
     const std::span<const Job_Parameter_Row> mono = JobParameterSet(false, m_color8_mode != 0);
     const std::size_t row =
@@ -247,5 +244,5 @@ void RASTER_Driver::fill_page_record(Page_Record* record) {
                                          m_paper_kind_pk == kPaperKindOfficeFast)
                         ? kPageQualityDraft
                         : kPageQualityNormal;
-  record->gamma = OptionValue(kGammaList, m_gamma_mode);
+  record->gamma = OptionValue(kGammaValues, m_gamma_mode);
 }

@@ -13,7 +13,6 @@ constexpr const WCHAR* kSourceNames[kPaperSourceCount] = {u"P0", u"P1", u"P2", u
 
 // Any media name that begins so selects the source's "UserDefined" row.
 constexpr std::u16string_view kUserPrefix = u"User-";
-constexpr std::u16string_view kUserDefined = u"UserDefined";
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void RASTER_Driver::read_paper_source() {
 void RASTER_Driver::find_media_index() {
   const auto media = ConfiguredMedia(m_plotter_definition);
   std::u16string_view name = media ? media->get_media_name().str() : std::u16string_view();
-  if (name.starts_with(kUserPrefix)) name = kUserDefined;
+  if (name.starts_with(kUserPrefix)) name = kUserDefinedMediaName;
 
   const Media_Table& table = MediaTableOf(m_paper_source);
   const MediaMatchNames& match =

@@ -58,10 +58,10 @@ void OpenProgressWindow(int rows, int copies, bool drawn, bool to_file) {
   if (window == nullptr) return;
   if (copies >= 2) {
     WCHAR caption[128];
-    swprintf_s(caption, std::size(caption), kProgressCopiesCaption, copies);
+    swprintf_s(caption, std::size(caption), kProgressWindowTexts.copies_caption.text, copies);
     SetWindowTextW(window, caption);
   } else {
-    SetDlgItemTextW(window, kProgressUpperText, kProgressCurrentPageText);
+    SetDlgItemTextW(window, kProgressUpperText, kProgressWindowTexts.current_page.text);
     SetDlgItemTextW(window, kProgressLowerText, u"");
   }
 }

@@ -1,6 +1,6 @@
-// The saved plot-configuration loader on any text, against the family's DRC
-// file: it sets the configuration up or refuses with the host's error, and
-// what it accepts holds what the host relies on.
+// The saved plot-configuration loader on any text, against the English
+// build's DRC file: it sets the configuration up or refuses with the host's
+// error, and what it accepts holds what the host relies on.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -18,7 +18,7 @@ namespace {
 HT_Plotter_Definition& Definition() {
   static const HT_Smart_Pointer<HT_Plotter_Definition> definition = [] {
     auto made = testing_support::MakeHostDefinition(HT_Smart_Pointer<HT_Error_Handler>());
-    const std::u16string path = winpath::FromUnix(TALVO_SOURCE_DIR "/resources/drc/talvo_kq7d.drc");
+    const std::u16string path = winpath::FromUnix(TALVO_ENGLISH_DRC_FILE);
     PM_Object drc;
     drc.load(path.c_str(), PM_FILE_CAPABILITIES, u"\\");
     PM_Load_DRC_Capabilities(drc, path, *made->get_plotter_capabilities(),

@@ -5,10 +5,18 @@
 #include <vector>
 
 #include "platform/windows/resource_table.h"
+#include "resources/text_fields.h"
 
-// Texts 1 to 11 in the build's language.
-extern const ResourceString kLanguageStrings[];
-extern const std::size_t kLanguageStringCount;
+// Texts 1 to 11, given by each language folder.
+struct LanguageStrings {
+  RequiredText custom_properties_title;  // text 1, carried and read by nobody
+  RequiredText maker_pattern;            // text 2: " - by %s", %s the maker's name
+  // Texts 3 to 10, the colour names: white, red, yellow, green, cyan, blue,
+  // magenta, black.
+  RequiredText colors[8];
+  RequiredText other_colors;  // text 11
+};
+extern const LanguageStrings kLanguageStrings;
 // The language identifier of the build's version information.
 extern const WORD kLanguageId;
 

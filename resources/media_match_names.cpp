@@ -1,86 +1,15 @@
 #include "resources/media_match_names.h"
 
-// Every language build matches the English media names for now; a build
-// with translated names gets a file of its own in its language folder.
-
 namespace {
 
-// clang-format off
-const WCHAR* const kRollPaper[] = {
-    u"Letter_Roll_Paper",
-    u"A4_Roll_Paper_Portrait",
-    u"A4_Roll_Paper_Landscape",
-    u"A3_Roll_Paper_Portrait",
-    u"A3_Roll_Paper_Landscape",
-    u"A2_Roll_Paper_Portrait",
-    u"ANSI_B_Roll_Paper_Portrait",
-    u"ANSI_B_Roll_Paper_Landscape",
-    u"ANSI_C_Roll_Paper_Portrait",
-    u"ARCH_A_Roll_Paper_Portrait",
-    u"ARCH_A_Roll_Paper_Landscape",
-    u"ARCH_B_Roll_Paper_Portrait",
-    u"UserDefined",
-};
-
-const WCHAR* const kSaveRollPaper[] = {
-    u"Letter_Save_Roll_Paper",
-    u"A4_Save_Roll_Paper",
-    u"A3_Save_Roll_Paper",
-    u"A2_Save_Roll_Paper",
-    u"ANSI_B_Save_Roll_Paper",
-    u"ANSI_C_Save_Roll_Paper",
-    u"ARCH_A_Save_Roll_Paper",
-    u"ARCH_B_Save_Roll_Paper",
-    u"UserDefined",
-};
-
-const WCHAR* const kRollBorderless[] = {
-    u"Letter_Roll_Borderless_Portrait",
-    u"A4_Roll_Borderless_Portrait",
-    u"A4_Roll_Borderless_Landscape",
-    u"A3_Roll_Borderless_Portrait",
-    u"A3_Roll_Borderless_Landscape",
-    u"A2_Roll_Borderless_Portrait",
-    u"ANSI_B_Roll_Borderless_Landscape",
-    u"ANSI_C_Roll_Borderless_Portrait",
-    u"ARCH_A_Roll_Borderless_Landscape",
-    u"ARCH_B_Roll_Borderless_Portrait",
-    u"UserDefined",
-};
-
-const WCHAR* const kManualFeed[] = {
-    u"Letter_Manual_Feed",
-    u"A4_Manual_Feed",
-    u"A3_Manual_Feed",
-    u"A2_Manual_Feed",
-    u"ANSI_B_Manual_Feed",
-    u"ANSI_C_Manual_Feed",
-    u"ARCH_A_Manual_Feed",
-    u"ARCH_B_Manual_Feed",
-    u"UserDefined",
-};
-
-const WCHAR* const kPaperTray[] = {
-    u"Letter_Paper_Tray",
-    u"A4_Paper_Tray",
-    u"A3_Paper_Tray",
-    u"A2_Paper_Tray",
-    u"ANSI_B_Paper_Tray",
-    u"ANSI_C_Paper_Tray",
-    u"ARCH_A_Paper_Tray",
-    u"ARCH_B_Paper_Tray",
-    u"UserDefined",
-};
-// clang-format on
-
-template <std::size_t N>
-constexpr MediaMatchNames List(const WCHAR* const (&names)[N]) {
-  return MediaMatchNames{names, static_cast<int>(N)};
+template <std::size_t Source>
+constexpr MediaMatchNames List(const MediaNames<Source>& names) {
+  return MediaMatchNames{names.names(), static_cast<int>(kNamedMediaRows[Source] + 1)};
 }
 
 }  // namespace
 
-const MediaMatchNames kMediaMatchNames[5] = {
-    List(kRollPaper),  List(kSaveRollPaper), List(kRollBorderless),
-    List(kManualFeed), List(kPaperTray),
+constinit const MediaMatchNames kMediaMatchNames[kMediaSourceCount] = {
+    List(kRollPaperMediaNames),  List(kSaveRollPaperMediaNames), List(kRollBorderlessMediaNames),
+    List(kManualFeedMediaNames), List(kPaperTrayMediaNames),
 };

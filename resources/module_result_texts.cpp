@@ -1,8 +1,20 @@
 #include "resources/module_result_texts.h"
 
+#include "driver/printer_output_records.h"
+
 const WCHAR* ModuleResultText(int code) {
-  for (const ModuleResultRow& row : kModuleResultTexts) {
-    if (row.code == code) return row.text;
+  switch (code) {
+    case kModuleResultCallOrder:
+      return kModuleResultTexts.call_order.text;
+    case kModuleResultMemoryWrite:
+      return kModuleResultTexts.memory_write.text;
+    case kModuleResultBadHandle:
+      return kModuleResultTexts.bad_handle.text;
+    case kModuleResultUnknownCause:
+      return kModuleResultTexts.unknown_cause.text;
+    case kModuleResultSpooler:
+      return kModuleResultTexts.spooler.text;
+    default:
+      return kModuleResultTexts.other.text;
   }
-  return kModuleOtherErrorText;
 }

@@ -1,18 +1,19 @@
-// The texts of the printer-output module's result codes, in the build's
-// language.
+// The texts of the printer-output module's result codes, given by each
+// language folder; the codes are the module's.
 #pragma once
 
-#include "platform/windows/win_types.h"
+#include "resources/text_fields.h"
 
-struct ModuleResultRow {
-  int code;
-  const WCHAR* text;
+struct ModuleResultTexts {
+  RequiredText call_order;     // an entry called out of order, or a record refused
+  RequiredText memory_write;   // memory could not be written
+  RequiredText bad_handle;     // a handle the module did not give out
+  RequiredText unknown_cause;  // an error whose cause the module cannot tell
+  RequiredText spooler;        // the output did not take the bytes
+  RequiredText other;          // every other code
 };
 
-// The five codes the module documents.
-extern const ModuleResultRow kModuleResultTexts[5];
-// The text of every other code.
-extern const WCHAR kModuleOtherErrorText[];
+extern const ModuleResultTexts kModuleResultTexts;
 
-// The text of `code`: its row of kModuleResultTexts, else the other-error text.
+// The text of `code` in the build's language.
 const WCHAR* ModuleResultText(int code);

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "platform/windows/resource_table.h"
+#include "resources/text_fields.h"
 
 // Templates: the page goes to a device or port, to a file, or nothing was
 // drawn on it.
@@ -17,10 +18,15 @@ inline constexpr UINT kProgressNothingDrawnDialog = 117;
 inline constexpr int kProgressUpperText = 1041;
 inline constexpr int kProgressLowerText = 1042;
 
-// The caption with several copies ("%d" the number of copies) and the text
-// above the only bar with one copy, in the build's language.
-extern const WCHAR kProgressCopiesCaption[];
-extern const WCHAR kProgressCurrentPageText[];
+// The window's texts, given by each language folder.
+struct ProgressWindowTexts {
+  RequiredText caption;           // "Print Spool Status"
+  RequiredText copies_caption;    // the caption with several copies, %d the number of copies
+  RequiredText number_of_copies;  // above the copies bar
+  RequiredText current_page;      // above the pages bar
+};
+
+extern const ProgressWindowTexts kProgressWindowTexts;
 
 extern const DialogTemplate kProgressWindowTemplates[];
 extern const std::size_t kProgressWindowTemplateCount;

@@ -14,25 +14,24 @@ constexpr DWORD kDialogStyle =
     WS_VISIBLE | WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFOREGROUND | DS_SETFONT;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kPicture = WS_VISIBLE | SS_BITMAP;
-constexpr const WCHAR* kCaption = u"Print Spool Status";
 constexpr const WCHAR* kFont = u"MS Sans Serif";
 
 // clang-format off
 const DialogItemTemplate kToDeviceItems[] = {
-    {kProgressUpperText, u"STATIC", u"Number of Copies", kLabel, 10, 6, 60, 8},
-    {kProgressLowerText, u"STATIC", u"Current Page", kLabel, 10, 36, 43, 8},
+    {kProgressUpperText, u"STATIC", kProgressWindowTexts.number_of_copies.text, kLabel, 10, 6, 60, 8},
+    {kProgressLowerText, u"STATIC", kProgressWindowTexts.current_page.text, kLabel, 10, 36, 43, 8},
     {-1, u"STATIC", u"#143", kPicture, 218, 13, 55, 62},
     {-1, u"STATIC", u"#138", kPicture, 6, 70, 64, 16},
 };
 const DialogItemTemplate kToFileItems[] = {
-    {kProgressUpperText, u"STATIC", u"Number of Copies", kLabel, 10, 6, 56, 8},
-    {kProgressLowerText, u"STATIC", u"Current Page", kLabel, 10, 36, 43, 8},
+    {kProgressUpperText, u"STATIC", kProgressWindowTexts.number_of_copies.text, kLabel, 10, 6, 56, 8},
+    {kProgressLowerText, u"STATIC", kProgressWindowTexts.current_page.text, kLabel, 10, 36, 43, 8},
     {-1, u"STATIC", u"#140", kPicture, 230, 14, 42, 53},
     {-1, u"STATIC", u"#138", kPicture, 6, 70, 64, 16},
 };
 const DialogItemTemplate kNothingDrawnItems[] = {
-    {kProgressUpperText, u"STATIC", u"Number of Copies", kLabel, 10, 6, 56, 8},
-    {kProgressLowerText, u"STATIC", u"Current Page", kLabel, 10, 36, 43, 8},
+    {kProgressUpperText, u"STATIC", kProgressWindowTexts.number_of_copies.text, kLabel, 10, 6, 56, 8},
+    {kProgressLowerText, u"STATIC", kProgressWindowTexts.current_page.text, kLabel, 10, 36, 43, 8},
     {-1, u"STATIC", u"#141", kPicture, 228, 14, 42, 53},
     {-1, u"STATIC", u"#138", kPicture, 8, 70, 64, 16},
 };
@@ -41,12 +40,12 @@ const DialogItemTemplate kNothingDrawnItems[] = {
 }  // namespace
 
 const DialogTemplate kProgressWindowTemplates[] = {
-    {kProgressToDeviceDialog, kCaption, kDialogStyle, 287, 91, kFont, 9, kToDeviceItems,
-     std::size(kToDeviceItems)},
-    {kProgressToFileDialog, kCaption, kDialogStyle, 287, 91, kFont, 9, kToFileItems,
-     std::size(kToFileItems)},
-    {kProgressNothingDrawnDialog, kCaption, kDialogStyle, 287, 91, kFont, 9, kNothingDrawnItems,
-     std::size(kNothingDrawnItems)},
+    {kProgressToDeviceDialog, kProgressWindowTexts.caption.text, kDialogStyle, 287, 91, kFont, 9,
+     kToDeviceItems, std::size(kToDeviceItems)},
+    {kProgressToFileDialog, kProgressWindowTexts.caption.text, kDialogStyle, 287, 91, kFont, 9,
+     kToFileItems, std::size(kToFileItems)},
+    {kProgressNothingDrawnDialog, kProgressWindowTexts.caption.text, kDialogStyle, 287, 91, kFont,
+     9, kNothingDrawnItems, std::size(kNothingDrawnItems)},
 };
 
 const std::size_t kProgressWindowTemplateCount = std::size(kProgressWindowTemplates);

@@ -1,12 +1,12 @@
 #include "resources/module_result_texts.h"
-#include "driver/printer_output_records.h"
 
-const ModuleResultRow kModuleResultTexts[5] = {
-    {kModuleResultCallOrder, u"API Call Procedure Violation"},
-    {kModuleResultMemoryWrite, u"Failed to write to memory."},
-    {kModuleResultBadHandle, u"Incorrect handle used."},
-    {kModuleResultUnknownCause, u"An error has occurred. The cause cannot be identified."},
-    {kModuleResultSpooler, u"Spooler Error"},
+// clang-format off
+constexpr ModuleResultTexts kModuleResultTexts{
+    .call_order = u"API Call Procedure Violation",
+    .memory_write = u"Failed to write to memory.",
+    .bad_handle = u"Incorrect handle used.",
+    .unknown_cause = u"An error has occurred. The cause cannot be identified.",
+    .spooler = u"Spooler Error",
+    .other = u"Other Error",
 };
-
-const WCHAR kModuleOtherErrorText[] = u"Other Error";
+// clang-format on

@@ -1,13 +1,12 @@
 #include "resources/module_result_texts.h"
-#include "driver/printer_output_records.h"
 
-const ModuleResultRow kModuleResultTexts[5] = {
-    {kModuleResultCallOrder, u"Violation de la procédure d'appel de l'API"},
-    {kModuleResultMemoryWrite, u"Échec de l'écriture en mémoire."},
-    {kModuleResultBadHandle, u"Descripteur incorrect utilisé."},
-    {kModuleResultUnknownCause,
-     u"Une erreur s'est produite. La cause ne peut pas être identifiée."},
-    {kModuleResultSpooler, u"Erreur du spouleur"},
+// clang-format off
+constexpr ModuleResultTexts kModuleResultTexts{
+    .call_order = u"Violation de la procédure d'appel de l'API",
+    .memory_write = u"Échec de l'écriture en mémoire.",
+    .bad_handle = u"Descripteur incorrect utilisé.",
+    .unknown_cause = u"Une erreur s'est produite. La cause ne peut pas être identifiée.",
+    .spooler = u"Erreur du spouleur",
+    .other = u"Autre erreur",
 };
-
-const WCHAR kModuleOtherErrorText[] = u"Autre erreur";
+// clang-format on

@@ -1,21 +1,21 @@
-#include <iterator>
-
 #include "resources/language_resources.h"
 
 const WORD kLanguageId = 0x040C;
 
-const ResourceString kLanguageStrings[] = {
-    {1, u" Pilote - par TALVO : Propriétés personnalisées"},
-    {2, u" - par %s"},
-    {3, u"Blanc"},
-    {4, u"Rouge"},
-    {5, u"Jaune"},
-    {6, u"Vert"},
-    {7, u"Cyan"},
-    {8, u"Bleu"},
-    {9, u"Magenta"},
-    {10, u"Noir"},
-    {11, u"Autres couleurs"},
+// clang-format off
+constexpr LanguageStrings kLanguageStrings{
+    .custom_properties_title = u" Pilote - par TALVO : Propriétés personnalisées",
+    .maker_pattern = u" - par %s",
+    .colors = {
+        u"Blanc",
+        u"Rouge",
+        u"Jaune",
+        u"Vert",
+        u"Cyan",
+        u"Bleu",
+        u"Magenta",
+        u"Noir",
+    },
+    .other_colors = u"Autres couleurs",
 };
-
-const std::size_t kLanguageStringCount = std::size(kLanguageStrings);
+// clang-format on

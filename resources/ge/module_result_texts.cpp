@@ -1,13 +1,12 @@
 #include "resources/module_result_texts.h"
-#include "driver/printer_output_records.h"
 
-const ModuleResultRow kModuleResultTexts[5] = {
-    {kModuleResultCallOrder, u"Verstoß gegen die API-Aufrufreihenfolge"},
-    {kModuleResultMemoryWrite, u"Fehler beim Schreiben in den Speicher."},
-    {kModuleResultBadHandle, u"Falsches Handle verwendet."},
-    {kModuleResultUnknownCause,
-     u"Ein Fehler ist aufgetreten. Die Ursache kann nicht ermittelt werden."},
-    {kModuleResultSpooler, u"Spoolerfehler"},
+// clang-format off
+constexpr ModuleResultTexts kModuleResultTexts{
+    .call_order = u"Verstoß gegen die API-Aufrufreihenfolge",
+    .memory_write = u"Fehler beim Schreiben in den Speicher.",
+    .bad_handle = u"Falsches Handle verwendet.",
+    .unknown_cause = u"Ein Fehler ist aufgetreten. Die Ursache kann nicht ermittelt werden.",
+    .spooler = u"Spoolerfehler",
+    .other = u"Sonstiger Fehler",
 };
-
-const WCHAR kModuleOtherErrorText[] = u"Sonstiger Fehler";
+// clang-format on

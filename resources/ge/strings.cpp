@@ -1,21 +1,21 @@
-#include <iterator>
-
 #include "resources/language_resources.h"
 
 const WORD kLanguageId = 0x0407;
 
-const ResourceString kLanguageStrings[] = {
-    {1, u" Treiber - von TALVO : Benutzerdefinierte Eigenschaften"},
-    {2, u" - von %s"},
-    {3, u"Weiß"},
-    {4, u"Rot"},
-    {5, u"Gelb"},
-    {6, u"Grün"},
-    {7, u"Cyan"},
-    {8, u"Blau"},
-    {9, u"Magenta"},
-    {10, u"Schwarz"},
-    {11, u"Weitere Farben"},
+// clang-format off
+constexpr LanguageStrings kLanguageStrings{
+    .custom_properties_title = u" Treiber - von TALVO : Benutzerdefinierte Eigenschaften",
+    .maker_pattern = u" - von %s",
+    .colors = {
+        u"Weiß",
+        u"Rot",
+        u"Gelb",
+        u"Grün",
+        u"Cyan",
+        u"Blau",
+        u"Magenta",
+        u"Schwarz",
+    },
+    .other_colors = u"Weitere Farben",
 };
-
-const std::size_t kLanguageStringCount = std::size(kLanguageStrings);
+// clang-format on

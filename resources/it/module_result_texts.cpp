@@ -1,12 +1,12 @@
 #include "resources/module_result_texts.h"
-#include "driver/printer_output_records.h"
 
-const ModuleResultRow kModuleResultTexts[5] = {
-    {kModuleResultCallOrder, u"Violazione della procedura di chiamata API"},
-    {kModuleResultMemoryWrite, u"Impossibile scrivere in memoria."},
-    {kModuleResultBadHandle, u"Handle non corretto."},
-    {kModuleResultUnknownCause, u"Si è verificato un errore. Impossibile identificarne la causa."},
-    {kModuleResultSpooler, u"Errore dello spooler"},
+// clang-format off
+constexpr ModuleResultTexts kModuleResultTexts{
+    .call_order = u"Violazione della procedura di chiamata API",
+    .memory_write = u"Impossibile scrivere in memoria.",
+    .bad_handle = u"Handle non corretto.",
+    .unknown_cause = u"Si è verificato un errore. Impossibile identificarne la causa.",
+    .spooler = u"Errore dello spooler",
+    .other = u"Altro errore",
 };
-
-const WCHAR kModuleOtherErrorText[] = u"Altro errore";
+// clang-format on

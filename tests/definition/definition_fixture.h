@@ -12,7 +12,12 @@
 
 namespace testing_support {
 
-inline const std::filesystem::path kDrcFile = TALVO_SOURCE_DIR "/resources/drc/talvo_kq7d.drc";
+// The DRC file of the build's language (a test program of another language
+// names its own); the build writes it beside the deliverable.
+#ifndef TALVO_TEST_DRC_FILE
+#define TALVO_TEST_DRC_FILE TALVO_BUILD_DIR "/bin/drv/en/talvo_kq7d_en15_32_12.DRC"
+#endif
+inline const std::filesystem::path kDrcFile = TALVO_TEST_DRC_FILE;
 
 class DefinitionTest : public StartupTest {
  protected:

@@ -33,7 +33,7 @@ class DeviceTest : public DefinitionTest {
     host.reset(factory.HD_Create_Plotter_Definition(handler));
     const std::unique_ptr<HT_Caps_Loader> loader(factory.HD_Create_Caps_Loader(handler));
     ASSERT_TRUE(loader->Load(host, HT_Caps_Loader::REPLACE_ALL));
-    Select(u"360 dpi, 256 Colors");
+    SelectEntry(0);  // 360 dpi, 256 colours, whatever the build's language calls it
     device.reset(static_cast<RASTER_Driver*>(HD_Create_Plotter_Device()));
     ASSERT_TRUE(device);
   }
@@ -45,9 +45,14 @@ class DeviceTest : public DefinitionTest {
 
   // Selects the host's resolution and colour entry of that name.
   void Select(const char16_t* name) {
-    const auto entries = host->get_plotter_capabilities()->get_res_color_mem_capabilities();
-    const int index = entries->find(name);
+    const int index =
+        host->get_plotter_capabilities()->get_res_color_mem_capabilities()->find(name);
     ASSERT_GE(index, 0);
+    SelectEntry(index);
+  }
+
+  void SelectEntry(int index) {
+    const auto entries = host->get_plotter_capabilities()->get_res_color_mem_capabilities();
     host->get_plotter_configuration()->get_res_color_mem_configuration()->select(
         index, entries->get_entry(index).get());
   }

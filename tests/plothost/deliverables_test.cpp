@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "platform/windows/win_dialog.h"
 #include "platform/windows/win_modules.h"
 #include "platform/windows/win_resources.h"
 #include "plothost/plugin_library.h"
+#include "resources/dialog_ids.h"
+#include "resources/progress_window.h"
 
 namespace {
 
@@ -102,6 +107,139 @@ const char* const kInnerSymbols[] = {
     "theApp",
     "g_color_table",
 };
+
+// The string table: the plug-in's own resources carry texts 1 to 11, 100 to
+// 117 and those of its dialogs, the language resource module text 2 and 100
+// to 117.
+std::vector<UINT> PluginStrings() {
+  std::vector<UINT> ids;
+  for (UINT id = 1; id <= 11; ++id) ids.push_back(id);
+  for (UINT id = 100; id <= 117; ++id) ids.push_back(id);
+  for (UINT id = kTextCustomPropertiesError; id <= kTextImportTitle; ++id) ids.push_back(id);
+  return ids;
+}
+
+std::vector<UINT> ResourceModuleStrings() {
+  std::vector<UINT> ids = {2};
+  for (UINT id = 100; id <= 117; ++id) ids.push_back(id);
+  return ids;
+}
+
+// The templates of the plug-in's own resources and of the language resource
+// module.
+const UINT kPluginTemplates[] = {kCustomPropertiesDialog, kPaperConfigDialog};
+const UINT kResourceModuleTemplates[] = {kProgressToDeviceDialog, kProgressToFileDialog,
+                                         kProgressNothingDrawnDialog};
+
+// What a template looks like apart from its texts, which texts it has, and
+// its caption.
+struct Layout {
+  std::u16string caption;
+  std::vector<std::u16string> shape;  // one a control: id, class, style, place, size
+  std::vector<bool> has_text;
+};
+
+Layout LayoutOf(const DialogTemplate& dialog) {
+  Layout layout;
+  layout.caption = dialog.caption != nullptr ? dialog.caption : u"";
+  layout.shape.push_back(Utf16FromUtf8(std::to_string(dialog.style) + " " +
+                                       std::to_string(dialog.cx) + "x" +
+                                       std::to_string(dialog.cy)));
+  for (std::size_t i = 0; i < dialog.item_count; ++i) {
+    const DialogItemTemplate& item = dialog.items[i];
+    layout.shape.push_back(Utf16FromUtf8(std::to_string(item.id) + " ") + item.window_class +
+                           Utf16FromUtf8(" " + std::to_string(item.style) + " " +
+                                         std::to_string(item.x) + "," + std::to_string(item.y) +
+                                         " " + std::to_string(item.cx) + "x" +
+                                         std::to_string(item.cy)));
+    layout.has_text.push_back(item.text != nullptr && item.text[0] != u'\0');
+  }
+  return layout;
+}
+
+std::string DrvPath(const Deliverable& deliverable, const std::string& file) {
+  const bool language_folder = std::string(deliverable.variant).rfind("10", 0) != 0;
+  return TALVO_BUILD_DIR "/bin/drv/" +
+         (language_folder ? deliverable.language + std::string("/") : std::string()) + file;
+}
+
+// The language resource module of a loaded deliverable.
+HMODULE ResourceModuleOf(const Deliverable& deliverable) {
+  return GetModuleHandleW(
+      winpath::FromUnix(DrvPath(deliverable, deliverable.name + std::string("Res.dll"))).c_str());
+}
+
+// The templates `ids` of a module, as laid out; an empty layout for one the
+// module lacks.
+std::vector<Layout> Layouts(HMODULE module, std::span<const UINT> ids) {
+  std::vector<Layout> layouts;
+  for (const UINT id : ids) {
+    const DialogTemplate* dialog = FindDialogTemplate(module, id);
+    layouts.push_back(dialog != nullptr ? LayoutOf(*dialog) : Layout{});
+  }
+  return layouts;
+}
+
+void ExpectLaidOutAsInEnglish(const std::vector<Layout>& layouts,
+                              const std::vector<Layout>& english, std::span<const UINT> ids,
+                              bool translated) {
+  ASSERT_EQ(layouts.size(), english.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "template " << ids[i]);
+    EXPECT_FALSE(layouts[i].shape.empty()) << "missing";
+    EXPECT_EQ(layouts[i].shape, english[i].shape);
+    EXPECT_EQ(layouts[i].has_text, english[i].has_text);
+    EXPECT_FALSE(layouts[i].caption.empty());
+    if (translated) {
+      EXPECT_NE(layouts[i].caption, english[i].caption) << "an English caption";
+    }
+  }
+}
+
+// Every build carries every text and template, the templates laid out as in
+// the English build of its interface, each text of them in its language.
+TEST(Deliverables, EveryBuildCarriesEveryTextAndTemplate) {
+  const std::string drv = TALVO_BUILD_DIR "/bin/drv/";
+  std::vector<Layout> english_plugin;
+  std::vector<Layout> english_module;
+  for (const Deliverable& deliverable : kDeliverables) {
+    if (std::string(deliverable.variant) != PLOTHOST_VARIANT ||
+        std::string(deliverable.language) != "en") {
+      continue;
+    }
+    std::string error;
+    const plothost::PluginLibrary plugin =
+        plothost::PluginLibrary::Load(drv + deliverable.name + ".hpi", u"en", error);
+    ASSERT_TRUE(plugin.loaded()) << error;
+    english_plugin = Layouts(plugin.module(), kPluginTemplates);
+    english_module = Layouts(ResourceModuleOf(deliverable), kResourceModuleTemplates);
+    break;
+  }
+  ASSERT_FALSE(english_plugin.empty());
+
+  for (const Deliverable& deliverable : kDeliverables) {
+    if (std::string(deliverable.variant) != PLOTHOST_VARIANT) continue;
+    SCOPED_TRACE(deliverable.name);
+    std::string error;
+    const plothost::PluginLibrary plugin = plothost::PluginLibrary::Load(
+        drv + deliverable.name + ".hpi", Utf16FromUtf8(deliverable.language), error);
+    ASSERT_TRUE(plugin.loaded()) << error;
+    const HMODULE resources = ResourceModuleOf(deliverable);
+    ASSERT_NE(resources, nullptr);
+    WCHAR text[4096];
+    for (const UINT id : PluginStrings()) {
+      EXPECT_GT(LoadStringW(plugin.module(), id, text, 4096), 0) << "plug-in text " << id;
+    }
+    for (const UINT id : ResourceModuleStrings()) {
+      EXPECT_GT(LoadStringW(resources, id, text, 4096), 0) << "resource module text " << id;
+    }
+    const bool translated = std::string(deliverable.language) != "en";
+    ExpectLaidOutAsInEnglish(Layouts(plugin.module(), kPluginTemplates), english_plugin,
+                             kPluginTemplates, translated);
+    ExpectLaidOutAsInEnglish(Layouts(resources, kResourceModuleTemplates), english_module,
+                             kResourceModuleTemplates, translated);
+  }
+}
 
 TEST(Deliverables, EachStartsWithItsOwnLanguageResourceModule) {
   const std::string drv = TALVO_BUILD_DIR "/bin/drv/";

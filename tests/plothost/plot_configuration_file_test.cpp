@@ -39,7 +39,7 @@ class PlotConfigurationFile : public testing::Test {
  protected:
   void SetUp() override {
     PM_Object drc;
-    const std::u16string path = winpath::FromUnix(TALVO_SOURCE_DIR "/resources/drc/talvo_kq7d.drc");
+    const std::u16string path = winpath::FromUnix(TALVO_ENGLISH_DRC_FILE);
     drc.load(path.c_str(), PM_FILE_CAPABILITIES, nullptr);
     PM_Load_DRC_Capabilities(drc, path, *definition_->get_plotter_capabilities(),
                              HT_Caps_Loader::REPLACE_ALL);

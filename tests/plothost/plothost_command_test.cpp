@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/plothost/localized_configuration.h"
 #include "tests/plothost/plothost_run.h"
 #include "tests/plothost/test_png.h"
 
 namespace {
 
 using plothost_testing::CommandRun;
+using plothost_testing::DrcNames;
+using plothost_testing::DrcNamesOf;
+using plothost_testing::kDeliverableNames;
+using plothost_testing::LocalizedExample;
 using plothost_testing::Plothost;
 
 // Files the tests write go here, whatever folder the test runs in.
@@ -76,29 +81,25 @@ TEST(PlothostCommand, PrintsTheUsageAskedForOnStandardOutput) {
   }
 }
 
-const char* const kDeliverables[] = {
-    "talvo_kq7d_en15_32_12", "talvo_kq7d_fr15_32_12", "talvo_kq7d_tc15_32_12",
-    "talvo_kq7d_en13_32_11", "talvo_kq7d_en14_32_11", "talvo_kq7d_ge13_32_11",
-    "talvo_kq7d_it14_32_11", "talvo_kq7d_sp13_32_11", "talvo_kq7d_sp14_32_11",
-    "talvo_kq7d_tc13_32_11", "talvo_kq7d_en11_32_10", "talvo_kq7d_en_32_10",
-    "talvo_kq7d_fr11_32_10", "talvo_kq7d_ge_32_10",   "talvo_kq7d_it11_32_10",
-    "talvo_kq7d_it_32_10",   "talvo_kq7d_sc_32_10",   "talvo_kq7d_sp_32_10",
-    "talvo_kq7d_tc11_32_10", "talvo_kq7d_tc_32_10",
-};
-
 TEST(PlothostCommand, DescribesTheDefinitionOfEveryDeliverable) {
-  for (const char* name : kDeliverables) {
+  for (const char* name : kDeliverableNames) {
     SCOPED_TRACE(name);
     const CommandRun run = Plothost(std::string("describe ") + name);
     ASSERT_EQ(run.exit_code, 0) << run.output;
     const bool first_version = std::string(name).find("_32_10") != std::string::npos ||
                                std::string(name).find("13_32_11") != std::string::npos;
-    for (const std::string& expected :
-         {std::string("family                TALVO KQ7D\n"),
-          std::string("driver version        ") + (first_version ? "1.01" : "1.00"),
-          std::string("help file             drv_talvo_kq7d_") + std::string(name).substr(11, 2),
-          std::string("P4 Paper Tray:"), std::string("9. 720 dpi, Monochrome"),
-          std::string("custom capabilities (41)"), std::string("io features           5:3, 5:4")}) {
+    std::vector<std::string> expectations = {
+        "family                TALVO KQ7D\n",
+        std::string("driver version        ") + (first_version ? "1.01" : "1.00"),
+        std::string("help file             drv_talvo_kq7d_") + std::string(name).substr(11, 2),
+        "custom capabilities (41)", "io features           5:3, 5:4"};
+    // The media and entries of the deliverable's own DRC file, in its language.
+    const DrcNames names = DrcNamesOf(name);
+    ASSERT_EQ(names.media.size(), 46u);
+    ASSERT_EQ(names.resolutions.size(), 10u);
+    for (const std::string& media : names.media) expectations.push_back("    " + media + "  ");
+    expectations.push_back("  9. " + names.resolutions[9] + ": 720 x 720 dpi, colour system 2");
+    for (const std::string& expected : expectations) {
       EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
     }
   }
@@ -113,13 +114,19 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
       << "plot_configuration {\n  media = A4_Roll_Paper_Portrait\n  source = P0\n"
          "  printable = 0, 1, 0, 1\n  resolution = 360 dpi, True Color\n  copies = 2\n"
          "  media_option = 1\n}\n";
-  const Case cases[] = {
+  const struct {
+    std::string arguments;
+    int exit_code;
+    const char* expected;
+  } cases[] = {
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
        "resolution          360 dpi, 256 Colors"},
-      {"describe talvo_kq7d_sc_32_10 --config " TALVO_SOURCE_DIR "/examples/paper-tray.cfg", 0,
-       "custom items (38)"},
-      {"describe talvo_kq7d_ge_32_10 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
-       "colour system       0 (8-bit palette)"},
+      {"describe talvo_kq7d_sc_32_10 --config " +
+           LocalizedExample("paper-tray.cfg", "talvo_kq7d_sc_32_10"),
+       0, "custom items (38)"},
+      {"describe talvo_kq7d_ge_32_10 --config " +
+           LocalizedExample("roll-paper.cfg", "talvo_kq7d_ge_32_10"),
+       0, "colour system       0 (8-bit palette)"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg",
        1, "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/media-option.cfg", 0,
@@ -131,7 +138,7 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/missing.cfg", 1,
        "missing.cfg: cannot be read"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
     const CommandRun run = Plothost(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;

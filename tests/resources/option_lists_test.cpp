@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -11,96 +10,64 @@
 
 namespace {
 
-constexpr std::size_t kLabelUnits = kOptionLabelLength;
-constexpr std::size_t kSharedPaperRows = 8;
-
-using Label = WCHAR[kOptionLabelLength];
-
-// kLabelUnits when the label has no terminator.
-std::size_t LabelLength(const Label& label) {
+std::u16string_view LabelText(const OptionLabel& row) {
   std::size_t length = 0;
-  while (length < kLabelUnits && label[length] != u'\0') ++length;
-  return length;
+  while (length < kOptionLabelLength && row.label[length] != u'\0') ++length;
+  return {row.label, length};
 }
 
-std::u16string_view LabelText(const Label& label) {
-  return {label, LabelLength(label)};
-}
-
-// Rows before the empty one. Looks at most one row past `expected`, so neither
-// a short nor a long list is read beyond its end.
-template <typename Row>
-std::size_t RowCount(const Row* rows, std::size_t expected) {
-  std::size_t count = 0;
-  while (count <= expected && rows[count].label[0] != u'\0') ++count;
-  return count;
-}
-
-struct PaperList {
+struct LabelList {
   const char* name;
   const OptionLabel* rows;
-  std::size_t count;
+  std::size_t count;  // rows of the list's table
 };
 
-struct ValueList {
-  const char* name;
-  const OptionRow* rows;
-  std::vector<std::int32_t> values;
+const LabelList kLabelLists[] = {
+    {"matte black paper", kMatteBlackPaperLabels, kMatteBlackPaperRows},
+    {"photo black paper", kPhotoBlackPaperLabels, kPhotoBlackPaperRows},
+    {"gamma", kGammaLabels, std::size(kGammaValues)},
+    {"quality", kQualityLabels, std::size(kQualityValues)},
+    {"cut method", kCutMethodLabels, std::size(kCutMethodValues)},
+    {"platen gap", kPlatenGapLabels, std::size(kPlatenGapValues)},
+    {"eject roller", kEjectRollerLabels, std::size(kEjectRollerValues)},
 };
 
-const PaperList kPaperLists[] = {
-    {"matte black paper", kMatteBlackPaperList, 8},
-    {"photo black paper", kPhotoBlackPaperList, 13},
-};
-
-// The printer receives these values, whatever the language.
-const ValueList kValueLists[] = {
-    {"gamma", kGammaList, {150, 180, 220}},
-    {"quality", kQualityList, {0, 2}},
-    {"cut method", kCutMethodList, {0, 1, 2, 3}},
-    {"platen gap", kPlatenGapList, {0, 1, 2, 3, 4}},
-    {"eject roller", kEjectRollerList, {0, 1, 2, 3}},
-};
-
-// Every label fits the fixed-size field with its terminator, and no two rows
-// of a list read the same, or the user could not tell them apart.
-template <typename Row>
-void ExpectRowsAndLabels(const char* name, const Row* rows, std::size_t expected) {
-  SCOPED_TRACE(name);
-  const std::size_t count = RowCount(rows, expected);
-  EXPECT_EQ(count, expected);
-  std::set<std::u16string_view> seen;
-  for (std::size_t row = 0; row < std::min(count, expected); ++row) {
-    SCOPED_TRACE(testing::Message() << "row " << row);
-    EXPECT_LT(LabelLength(rows[row].label), kLabelUnits);
-    EXPECT_TRUE(seen.insert(LabelText(rows[row].label)).second) << "repeated label";
-  }
-}
-
-TEST(OptionListsTest, RowCountsAndLabels) {
-  for (const PaperList& list : kPaperLists) {
-    ExpectRowsAndLabels(list.name, list.rows, list.count);
-  }
-  for (const ValueList& list : kValueLists) {
-    ExpectRowsAndLabels(list.name, list.rows, list.values.size());
-  }
-}
-
-TEST(OptionListsTest, ValuesAndSharedPapers) {
-  for (const ValueList& list : kValueLists) {
+// The dialogs fill a list up to its empty row: every row of the table has a
+// terminated label of its own, and the empty row follows the last one. No two
+// rows read the same, or the user could not tell them apart.
+TEST(OptionListsTest, EveryRowHasItsOwnLabelAndTheListEndsAfterTheLast) {
+  for (const LabelList& list : kLabelLists) {
     SCOPED_TRACE(list.name);
-    const std::size_t count = std::min(RowCount(list.rows, list.values.size()), list.values.size());
-    std::vector<std::int32_t> values;
-    for (std::size_t row = 0; row < count; ++row) values.push_back(list.rows[row].value);
-    EXPECT_EQ(values, list.values);
+    std::set<std::u16string_view> seen;
+    for (std::size_t row = 0; row < list.count; ++row) {
+      SCOPED_TRACE(testing::Message() << "row " << row);
+      const std::u16string_view label = LabelText(list.rows[row]);
+      EXPECT_FALSE(label.empty());
+      EXPECT_LT(label.size(), static_cast<std::size_t>(kOptionLabelLength));
+      EXPECT_TRUE(seen.insert(label).second) << "repeated label";
+    }
+    EXPECT_TRUE(LabelText(list.rows[list.count]).empty());
   }
+}
 
-  ASSERT_EQ(RowCount(kMatteBlackPaperList, kSharedPaperRows), kSharedPaperRows);
-  ASSERT_GE(RowCount(kPhotoBlackPaperList, kSharedPaperRows), kSharedPaperRows);
-  for (std::size_t row = 0; row < kSharedPaperRows; ++row) {
-    SCOPED_TRACE(testing::Message() << "row " << row);
-    EXPECT_EQ(LabelText(kPhotoBlackPaperList[row].label),
-              LabelText(kMatteBlackPaperList[row].label));
+TEST(OptionListsTest, ThePrinterReceivesTheSameValuesInEveryBuild) {
+  EXPECT_EQ(std::vector<std::int32_t>(std::begin(kGammaValues), std::end(kGammaValues)),
+            (std::vector<std::int32_t>{150, 180, 220}));
+  EXPECT_EQ(std::vector<std::int32_t>(std::begin(kQualityValues), std::end(kQualityValues)),
+            (std::vector<std::int32_t>{0, 2}));
+  EXPECT_EQ(std::vector<std::int32_t>(std::begin(kCutMethodValues), std::end(kCutMethodValues)),
+            (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(std::vector<std::int32_t>(std::begin(kPlatenGapValues), std::end(kPlatenGapValues)),
+            (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(std::vector<std::int32_t>(std::begin(kEjectRollerValues), std::end(kEjectRollerValues)),
+            (std::vector<std::int32_t>{0, 1, 2, 3}));
+}
+
+// A paper keeps its position whichever cartridge lists it.
+TEST(OptionListsTest, ThePhotoBlackListBeginsWithTheMatteBlackPapers) {
+  for (std::size_t row = 0; row < kMatteBlackPaperRows; ++row) {
+    EXPECT_EQ(LabelText(kPhotoBlackPaperLabels[row]), LabelText(kMatteBlackPaperLabels[row]))
+        << "row " << row;
   }
 }
 

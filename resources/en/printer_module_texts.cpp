@@ -1,0 +1,3 @@
+#include "resources/printer_module_texts.h"
+
+const WCHAR kModuleNotInstalledText[] = u"Q_VLTA18.DLL has not been installed.";

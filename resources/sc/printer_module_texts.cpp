@@ -1,0 +1,3 @@
+#include "resources/printer_module_texts.h"
+
+const WCHAR kModuleNotInstalledText[] = u"尚未安装 Q_VLTA18.DLL。";
