@@ -216,6 +216,9 @@ TEST_F(ConfigureTest, PerPaperSettingsAreExportedAndImportedBack) {
                                  "dialog \"TALVO Custom Properties\" opens\n"
                                  "click 1034\n"
                                  "file dialog \"Select Folder\"\n"
+                                 "file " +
+                                 (backup / "saved.px_").string() +
+                                 "\n"
                                  "click OK\n"),
             std::string::npos)
       << exported.output;
