@@ -70,11 +70,13 @@ TEST_F(OkTest, AtEachResolutionTheOtherResolutionsItemsTakeThePapersBlock) {
     SetLong(c.photo ? kItemPaperKindPhoto : kItemPaperKindMatte, c.list_index);
     SetBlockItems(c.current, opening);
     SetBlockItems(1 - c.current, {});
+    SetLong(kItemDeviceId, 7);
     g_definitions_committed = 0;
 
     EXPECT_EQ(PressOk([](DialogOnScreen& d) {
                 EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
                 EXPECT_TRUE(d.click(kBidirectionalCheck));
+                EXPECT_TRUE(d.choose(kQualityCombo, 1));
               }),
               IDOK);
     PaperValues chosen = opening;
@@ -86,6 +88,10 @@ TEST_F(OkTest, AtEachResolutionTheOtherResolutionsItemsTakeThePapersBlock) {
     EXPECT_EQ(g_definitions_committed, 1);
     EXPECT_EQ(Value(kItemCartridgeOption), c.photo ? 1 : 0);
     EXPECT_EQ(Value(c.photo ? kItemPaperKindPhoto : kItemPaperKindMatte), c.list_index);
+    // Passed through, or chosen: what the next opening starts from.
+    EXPECT_EQ(Value(kItemColor8Mode), c.photo ? 1 : 0);
+    EXPECT_EQ(Value(kItemDeviceId), 7);
+    EXPECT_EQ(Value(kItemColorCorrectMode), 1);
   }
 }
 
