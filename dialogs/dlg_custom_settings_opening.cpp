@@ -9,7 +9,6 @@
 #include "dialogs/dialog_palette.h"
 #include "dialogs/dlg_custom_settings.h"
 #include "dialogs/option_combo.h"
-#include "dialogs/paper_block.h"
 #include "dialogs/paper_slots.h"
 #include "driver/custom_item_names.h"
 #include "driver/custom_item_value.h"
