@@ -74,6 +74,9 @@ ON_CBN_CLOSEUP(kScreenColor3Combo, &CDlgCustomSettings::OnCloseUpScreenColor3)
 ON_CBN_CLOSEUP(kPrintColor1Combo, &CDlgCustomSettings::OnCloseUpPrintColor1)
 ON_CBN_CLOSEUP(kPrintColor2Combo, &CDlgCustomSettings::OnCloseUpPrintColor2)
 ON_CBN_CLOSEUP(kPrintColor3Combo, &CDlgCustomSettings::OnCloseUpPrintColor3)
+ON_CBN_SELCHANGE(kScreenColor1Combo, &CDlgCustomSettings::OnSelChangeScreenColor1)
+ON_CBN_SELCHANGE(kScreenColor2Combo, &CDlgCustomSettings::OnSelChangeScreenColor2)
+ON_CBN_SELCHANGE(kScreenColor3Combo, &CDlgCustomSettings::OnSelChangeScreenColor3)
 ON_CBN_EDITCHANGE(kQualityCombo, &CDlgCustomSettings::OnEditChangeQuality)
 ON_CBN_EDITUPDATE(kQualityCombo, &CDlgCustomSettings::OnEditUpdateQuality)
 ON_CBN_SELCHANGE(kQualityCombo, &CDlgCustomSettings::OnSelChangeQuality)
@@ -308,7 +311,8 @@ void CDlgCustomSettings::CloseUpColor(const ColorRow& row) {
   const int picker_position = this->*row.picker_position;
   const auto screen = static_cast<std::size_t>(&row - kColorRows);
   if (!row.print && m_keepStoredScreenColor[screen]) {
-    // Still on the "White" shown for the stored colour: the stored colour stays.
+    // Still on the "White" shown for the stored colour: a list closed without
+    // a choice keeps it; a choice of White comes as a selection change.
     if (selected == 0) return;
     m_keepStoredScreenColor[screen] = false;
   }
@@ -348,6 +352,20 @@ void CDlgCustomSettings::OnCloseUpPrintColor2() {
 
 void CDlgCustomSettings::OnCloseUpPrintColor3() {
   CloseUpColor(kColorRows[5]);
+}
+
+// A choice in a screen colour's list, by mouse or keyboard, White included,
+// replaces the stored colour.
+void CDlgCustomSettings::OnSelChangeScreenColor1() {
+  m_keepStoredScreenColor[0] = false;
+}
+
+void CDlgCustomSettings::OnSelChangeScreenColor2() {
+  m_keepStoredScreenColor[1] = false;
+}
+
+void CDlgCustomSettings::OnSelChangeScreenColor3() {
+  m_keepStoredScreenColor[2] = false;
 }
 
 void CDlgCustomSettings::OnHelp() {

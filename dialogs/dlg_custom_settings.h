@@ -131,7 +131,7 @@ class CDlgCustomSettings : public CDialog {
 
   // A screen row whose stored colour is none of the named colours shows
   // "White" only for want of a name; it keeps that colour until the person
-  // chooses another entry.
+  // chooses an entry of its list, White included.
   bool m_keepStoredScreenColor[3] = {};
 
  protected:
@@ -152,6 +152,9 @@ class CDlgCustomSettings : public CDialog {
   void OnCloseUpPrintColor1();
   void OnCloseUpPrintColor2();
   void OnCloseUpPrintColor3();
+  void OnSelChangeScreenColor1();
+  void OnSelChangeScreenColor2();
+  void OnSelChangeScreenColor3();
   void OnEditChangeQuality();
   void OnEditUpdateQuality();
   void OnSelChangeQuality();

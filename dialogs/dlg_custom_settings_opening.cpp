@@ -9,7 +9,6 @@
 #include "dialogs/dialog_palette.h"
 #include "dialogs/dlg_custom_settings.h"
 #include "dialogs/option_combo.h"
-#include "dialogs/paper_block.h"
 #include "dialogs/paper_slots.h"
 #include "driver/custom_item_names.h"
 #include "driver/custom_item_value.h"
@@ -175,11 +174,10 @@ void CDlgCustomSettings::ReadItems(const HT_Plotter_Configuration* configuration
     CheckDlgButton(kMatteBlackRadio, BST_CHECKED);
   }
 
-  // Mend: a paper index outside its list is taken as the list's first paper.
+  // A paper index outside its list is kept: the list shows no paper, and no
+  // block answers for it.
   items.Offered(kItemPaperKindMatte, m_pPaperKindMk, m_nPaperKindMk);
   items.Offered(kItemPaperKindPhoto, m_pPaperKindPk, m_nPaperKindPk);
-  if (!IsPaperListIndex(0, m_nPaperKindMk)) m_nPaperKindMk = 0;
-  if (!IsPaperListIndex(1, m_nPaperKindPk)) m_nPaperKindPk = 0;
   FillOptionCombo(*this, kPaperTypeCombo, PaperList(m_nCartridge), CurrentPaperIndex());
 
   items.Offered(kItemGammaMode[slot], m_pGamma, m_nGamma);

@@ -138,13 +138,19 @@ bool ScriptedUser::next_is(const char* verb) const {
   return !actions_.empty() && actions_.front().verb == verb;
 }
 
+// An answer is an action too, and shows in the transcript like the others.
+void ScriptedUser::take_answer() {
+  transcript_.push_back(actions_.front().source);
+  actions_.pop_front();
+}
+
 int ScriptedUser::answer_message_box(const MessageBoxRequest& request) {
   transcript_.push_back("message box [" + Utf8FromUtf16(request.caption) + "] " +
                         Utf8FromUtf16(request.text));
   int answer = DefaultMessageBoxButton(request.type);
   if (!failed() && next_is("answer")) {
     answer = Buttons().at(Lower(Utf8FromUtf16(actions_.front().words[0])));
-    actions_.pop_front();
+    take_answer();
   }
   return answer;
 }
@@ -153,7 +159,7 @@ int ScriptedUser::answer_color_picker(const ColorPickerRequest& request) {
   transcript_.push_back("colour picker at " + std::to_string(request.start_index));
   if (failed() || !next_is("pick")) return request.start_index;
   const auto index = Number(actions_.front().words[0]);
-  actions_.pop_front();
+  take_answer();
   return index ? *index : request.start_index;
 }
 
@@ -161,8 +167,8 @@ std::optional<std::u16string> ScriptedUser::answer_file_dialog(const FileDialogR
   transcript_.push_back("file dialog \"" + Utf8FromUtf16(request.title) + "\"");
   if (failed() || !next_is("file")) return std::nullopt;
   const std::u16string path = actions_.front().words[0];
-  actions_.pop_front();
-  if (winpath::FoldCase(path) == u"cancel") return std::nullopt;
+  take_answer();
+  if (winpath::FoldCase(path) == u"CANCEL") return std::nullopt;
   return path;
 }
 

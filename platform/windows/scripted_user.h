@@ -66,6 +66,7 @@ class ScriptedUser : public User {
   static std::optional<std::string> Parse(const std::string& text, Action& action);
   bool perform(DialogOnScreen& dialog, const Action& action);
   bool next_is(const char* verb) const;
+  void take_answer();
   void fail(const std::string& why);
 
   std::deque<Action> actions_;

@@ -142,6 +142,58 @@ TEST_F(HandlersTest, PaperConfigWorksOnTheCurrentPapersSlot) {
   }
 }
 
+// Export needs settings confirmed with OK: every change that reaches a paper
+// block withdraws the confirmation; quality and colours do not touch one.
+TEST_F(HandlersTest, OnlyChangesOfThePaperBlocksWithdrawTheConfirmation) {
+  SetLong(kItemColor8Mode, 1);
+  SetBoolean(kItemChangeColor, 1);
+  SetBoolean(kItemConvertColor[0], 1);
+  const auto notify = [](int combo, WORD code) {
+    return [=](DialogOnScreen& d) {
+      SendMessageW(d.window(), WM_COMMAND, MAKEWPARAM(combo, code),
+                   reinterpret_cast<LPARAM>(d.control(combo)));
+      return true;
+    };
+  };
+  struct Case {
+    const char* edit;
+    std::function<bool(DialogOnScreen&)> act;
+    int committed;
+  };
+  const Case cases[] = {
+      {"bidirectional printing", [](DialogOnScreen& d) { return d.click(kBidirectionalCheck); }, 0},
+      {"gamma", [](DialogOnScreen& d) { return d.choose(kGammaCombo, u"2.2"); }, 0},
+      {"gamma typed", notify(kGammaCombo, CBN_EDITCHANGE), 0},
+      {"gamma about to show typing", notify(kGammaCombo, CBN_EDITUPDATE), 0},
+      {"paper type", [](DialogOnScreen& d) { return d.choose(kPaperTypeCombo, u"Drafting Film"); },
+       0},
+      {"paper type typed", notify(kPaperTypeCombo, CBN_EDITCHANGE), 0},
+      {"paper type about to show typing", notify(kPaperTypeCombo, CBN_EDITUPDATE), 0},
+      {"matte black", [](DialogOnScreen& d) { return d.click(kMatteBlackRadio); }, 0},
+      {"photo black", [](DialogOnScreen& d) { return d.click(kPhotoBlackRadio); }, 0},
+      {"quality", [](DialogOnScreen& d) { return d.choose(kQualityCombo, 1); }, 1},
+      {"quality typed", notify(kQualityCombo, CBN_EDITCHANGE), 1},
+      {"quality about to show typing", notify(kQualityCombo, CBN_EDITUPDATE), 1},
+      {"colour conversion", [](DialogOnScreen& d) { return d.click(kApplyColorConversionCheck); },
+       1},
+      {"all to black", [](DialogOnScreen& d) { return d.click(kConvertAllToBlackCheck); }, 1},
+      {"substitution row", [](DialogOnScreen& d) { return d.click(kApplyRow2Check); }, 1},
+      {"screen colour", [](DialogOnScreen& d) { return d.choose(kScreenColor1Combo, u"Red"); }, 1},
+      {"print colour", [](DialogOnScreen& d) { return d.choose(kPrintColor1Combo, u"Blue"); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    g_definitions_committed = 1;
+    int committed = -1;
+    Run([&](DialogOnScreen& d) {
+      EXPECT_TRUE(c.act(d));
+      committed = g_definitions_committed;
+      d.close();
+    });
+    EXPECT_EQ(committed, c.committed);
+  }
+}
+
 TEST_F(HandlersTest, TheSwitchesFollowEachOther) {
   Run([&](DialogOnScreen& d) {
     const auto enabled = [&](int id) { return Control(d, id).enabled; };

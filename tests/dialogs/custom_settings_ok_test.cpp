@@ -70,11 +70,13 @@ TEST_F(OkTest, AtEachResolutionTheOtherResolutionsItemsTakeThePapersBlock) {
     SetLong(c.photo ? kItemPaperKindPhoto : kItemPaperKindMatte, c.list_index);
     SetBlockItems(c.current, opening);
     SetBlockItems(1 - c.current, {});
+    SetLong(kItemDeviceId, 7);
     g_definitions_committed = 0;
 
     EXPECT_EQ(PressOk([](DialogOnScreen& d) {
                 EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
                 EXPECT_TRUE(d.click(kBidirectionalCheck));
+                EXPECT_TRUE(d.choose(kQualityCombo, 1));
               }),
               IDOK);
     PaperValues chosen = opening;
@@ -86,6 +88,10 @@ TEST_F(OkTest, AtEachResolutionTheOtherResolutionsItemsTakeThePapersBlock) {
     EXPECT_EQ(g_definitions_committed, 1);
     EXPECT_EQ(Value(kItemCartridgeOption), c.photo ? 1 : 0);
     EXPECT_EQ(Value(c.photo ? kItemPaperKindPhoto : kItemPaperKindMatte), c.list_index);
+    // Passed through, or chosen: what the next opening starts from.
+    EXPECT_EQ(Value(kItemColor8Mode), c.photo ? 1 : 0);
+    EXPECT_EQ(Value(kItemDeviceId), 7);
+    EXPECT_EQ(Value(kItemColorCorrectMode), 1);
   }
 }
 
@@ -127,18 +133,25 @@ TEST_F(OkTest, SwitchesAreWrittenAsBooleans) {
 TEST_F(OkTest, ColoursAreWrittenAsTheirEntriesCarryThem) {
   SetBoolean(kItemChangeColor, 1);
   SetBoolean(kItemConvertColor[0], 1);
+  SetBoolean(kItemConvertColor[2], 1);
   SetLong(kItemCompareColor[0], 0x123456);
   SetLong(kItemCompareColor[1], 0x123456);
+  SetLong(kItemCompareColor[2], 0x123456);
   SetLong(kItemSwapColor[0], 0x123456);
   SetLong(kItemSwapColor[1], 0x00FF00);
   EXPECT_EQ(PressOk([](DialogOnScreen& d) {
               // The list opened and closed on the "White" shown for it.
-              EXPECT_TRUE(d.choose(kScreenColor1Combo, u"White"));
+              HWND combo = d.control(kScreenColor1Combo);
+              SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+              SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+              EXPECT_TRUE(d.choose(kScreenColor3Combo, u"White"));
             }),
             IDOK);
-  // Mend: a screen colour shown as "White" only for want of a name stays.
+  // A screen colour shown as "White" only for want of a name stays until the
+  // person chooses an entry, White included.
   EXPECT_EQ(Value(kItemCompareColor[0]), 0x123456);
   EXPECT_EQ(Value(kItemCompareColor[1]), 0x123456);
+  EXPECT_EQ(Value(kItemCompareColor[2]), 0x000000);
   EXPECT_EQ(Value(kItemSwapColor[0]), 0x123456);  // "Other Colors"
   EXPECT_EQ(Value(kItemSwapColor[1]), 0x00FF00);
 
@@ -146,10 +159,17 @@ TEST_F(OkTest, ColoursAreWrittenAsTheirEntriesCarryThem) {
               EXPECT_TRUE(d.choose(kScreenColor1Combo, u"Red"));
               EXPECT_TRUE(d.choose(kScreenColor1Combo, u"White"));
               EXPECT_TRUE(d.choose(kPrintColor1Combo, u"Black"));
+              // By keyboard, to Red and back: no list opens.
+              HWND combo = d.control(kScreenColor2Combo);
+              for (const WPARAM position : {1, 0}) {
+                SendMessageW(combo, CB_SETCURSEL, position, 0);
+                SendMessageW(d.window(), WM_COMMAND, MAKEWPARAM(kScreenColor2Combo, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(combo));
+              }
             }),
             IDOK);
   EXPECT_EQ(Value(kItemCompareColor[0]), 0x000000);
-  EXPECT_EQ(Value(kItemCompareColor[1]), 0x123456);
+  EXPECT_EQ(Value(kItemCompareColor[1]), 0x000000);
   EXPECT_EQ(Value(kItemSwapColor[0]), 0xFFFFFF);
 }
 

@@ -274,20 +274,23 @@ TEST_F(OpeningTest, ItemsWithoutACapabilityOrOutOfTheirRangeShowTheirDefaults) {
   EXPECT_EQ(g_paper_config.ink_density, -20);
 }
 
-// Mends: an incomplete configuration opens with defaults, and a paper index
-// outside its list is the first paper.
+// Mend: an incomplete configuration opens with defaults. A paper index
+// outside its list shows no paper and is kept, also through a plain OK.
 TEST_F(OpeningTest, AnIncompleteConfigurationOpensWithDefaults) {
   SetLong(kItemPaperKindMatte, 9);
   SetLong(kItemPaperKindPhoto, 20);
   SetLong(kItemColor8Mode, 1);
   SetLong(kItemCartridgeOption, 1);
-  Run([&](DialogOnScreen& d) {
-    EXPECT_EQ(Dialog().m_nPaperKindMk, 0);
-    EXPECT_EQ(Dialog().m_nPaperKindPk, 0);
-    EXPECT_EQ(Control(d, kPaperTypeCombo).text, u"Office Paper");
-    d.close();
-  });
-  EXPECT_EQ(g_slot_number, 8);
+  EXPECT_EQ(Run([&](DialogOnScreen& d) {
+              EXPECT_EQ(Dialog().m_nPaperKindMk, 9);
+              EXPECT_EQ(Dialog().m_nPaperKindPk, 20);
+              EXPECT_EQ(Control(d, kPaperTypeCombo).text, u"");
+              EXPECT_TRUE(d.click(IDOK));
+            }),
+            IDOK);
+  EXPECT_EQ(g_slot_number, -1);
+  EXPECT_EQ(Value(kItemPaperKindMatte), 9);
+  EXPECT_EQ(Value(kItemPaperKindPhoto), 20);
 
   definition->get_plotter_capabilities()->set_custom_capabilities(nullptr);
   SetLong(kItemGammaMode[0], 2);

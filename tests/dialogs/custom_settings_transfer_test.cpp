@@ -217,7 +217,12 @@ TEST_F(TransferTest, AValidImportReplacesTheBlocksAndReloadsTheCurrentPaper) {
   testing_support::Layout layout;
   layout.line_end = "\r\n";
   layout.sections_swapped = true;
-  const std::string imported = DefinitionsText(DefaultValues, layout);
+  // Blocks that all differ from each other and from the working copy's, so
+  // that only the current paper's block gives what is shown.
+  const auto imported_values = [](int paper, int section) {
+    return MixedValues(22 - paper, 1 - section);
+  };
+  const std::string imported = DefinitionsText(imported_values, layout);
   folder.Write("elsewhere/TALVO7D.PX_", imported);
   for (const int committed : {0, 1}) {
     SCOPED_TRACE(committed);
@@ -230,11 +235,12 @@ TEST_F(TransferTest, AValidImportReplacesTheBlocksAndReloadsTheCurrentPaper) {
       EXPECT_TRUE(d.click(kImportButton));
       EXPECT_TRUE(user.boxes.empty());
       for (int block = 0; block < kPaperBlockCount; ++block) {
-        EXPECT_EQ(BlockValues(block), DefaultValues(block / 2 + 1, block % 2)) << block;
+        EXPECT_EQ(BlockValues(block), imported_values(block / 2 + 1, block % 2)) << block;
       }
+      // Paper 12 at 720 dpi: gamma 1, bidirectional off, thickness 11.
       EXPECT_EQ(Control(d, kGammaCombo).text, u"1.8");
-      EXPECT_EQ(Control(d, kBidirectionalCheck).check, 1);
-      EXPECT_EQ(g_paper_config.paper_thickness, 1);
+      EXPECT_EQ(Control(d, kBidirectionalCheck).check, 0);
+      EXPECT_EQ(g_paper_config.paper_thickness, 11);
       EXPECT_EQ(Control(d, kQualityCombo).text, u"Vivid");
       EXPECT_EQ(Control(d, kPaperTypeCombo).text, u"Drafting Film");
       EXPECT_EQ(Control(d, kApplyColorConversionCheck).check, 1);

@@ -80,6 +80,9 @@ TEST_F(DefinitionsTextTest, InvalidTexts) {
       {"no 360 dpi section", Replace(Replace(good, "<dpi360>", ""), "</dpi360>", "")},
       {"no 720 dpi close tag", Replace(good, "</dpi720>", "")},
       {"paper05 without its close tag in dpi720", Without(good, {"<dpi720>"}, "</paper05>")},
+      // The last paper of each cartridge's list.
+      {"paper08 without its close tag in dpi360", Without(good, {"<dpi360>"}, "</paper08>")},
+      {"paper21 without its close tag in dpi720", Without(good, {"<dpi720>"}, "</paper21>")},
       {"a capital Gap", Replace(good, "<gap>4</gap>", "<Gap>4</Gap>")},
       {"a section too long for the layout",
        DefinitionsText(MixedValues, Layout{.between = std::string(400, ' ')})},

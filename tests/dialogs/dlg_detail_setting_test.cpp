@@ -166,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         Typing{kThicknessEdit, u"07", true, u"07", &PaperConfigValues::paper_thickness, 7},
         // Key by key the "0" becomes "1" at once, with the caret before it.
         Typing{kThicknessEdit, u"07", false, u"15", &PaperConfigValues::paper_thickness, 15},
+        // Two characters at most: the third key is refused.
+        Typing{kThicknessEdit, u"100", false, u"10", &PaperConfigValues::paper_thickness, 10},
+        Typing{kDryingEdit, u"123", false, u"12", &PaperConfigValues::drying_time, 12},
         Typing{kFeedEdit, u"-", false, u"-", &PaperConfigValues::feed_offset, 5},
         Typing{kFeedEdit, u"-8", false, u"-8", &PaperConfigValues::feed_offset, -8},
         Typing{kFeedEdit, u"-80", false, u"-70", &PaperConfigValues::feed_offset, -70},
@@ -193,6 +196,36 @@ TEST_F(PaperConfigTest, AnEditFollowsItsSliderAndTheSliderItsEdit) {
   EXPECT_EQ(g_paper_config.ink_density, 30);
   EXPECT_EQ(g_paper_config.feed_offset, -33);
   EXPECT_EQ(g_paper_config.drying_time, 23);
+}
+
+// The release of a slider takes its position on its own, without the
+// repaint that follows a drag.
+TEST_F(PaperConfigTest, ReleasingASliderTakesItsPosition) {
+  struct Case {
+    int slider;
+    int edit;
+    int PaperConfigValues::*value;
+  };
+  const Case cases[] = {{kDensitySlider, kDensityEdit, &PaperConfigValues::ink_density},
+                        {kDryingSlider, kDryingEdit, &PaperConfigValues::drying_time},
+                        {kFeedSlider, kFeedEdit, &PaperConfigValues::feed_offset}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slider);
+    g_paper_config = kOpening;
+    EXPECT_EQ(Run([&](DialogOnScreen& d) {
+                HWND slider = d.control(c.slider);
+                SendMessageW(slider, TBM_SETPOS, FALSE, 3);
+                NMHDR released{slider, static_cast<UINT_PTR>(c.slider), NM_RELEASEDCAPTURE};
+                SendMessageW(d.window(), WM_NOTIFY, static_cast<WPARAM>(c.slider),
+                             reinterpret_cast<LPARAM>(&released));
+                EXPECT_EQ(Text(d, c.edit), u"3");
+                EXPECT_TRUE(d.click(IDOK));
+              }),
+              IDOK);
+    PaperConfigValues expected = kOpening;
+    expected.*c.value = 3;
+    EXPECT_EQ(g_paper_config, expected);
+  }
 }
 
 TEST_F(PaperConfigTest, EmptyingAnEditKeepsTheLastValidValue) {
@@ -274,17 +307,17 @@ TEST_F(PaperConfigTest, ResetAtASlotWithoutARowChangesNothing) {
 TEST_F(PaperConfigTest, CancelKeepsTheValuesOfTheOpening) {
   g_slot_number = 20;
   EXPECT_EQ(Run([](DialogOnScreen& d) {
-              d.type(kDensityEdit, u"44");
-              d.drag(kSuctionSlider, 4);
-              d.choose(kCutMethodCombo, 0);
-              d.click(kResetToDefaultsButton);
-              d.click(IDCANCEL);
+              EXPECT_TRUE(d.type(kDensityEdit, u"44"));
+              EXPECT_TRUE(d.drag(kSuctionSlider, 4));
+              EXPECT_TRUE(d.choose(kCutMethodCombo, 0));
+              EXPECT_TRUE(d.click(kResetToDefaultsButton));
+              EXPECT_TRUE(d.click(IDCANCEL));
             }),
             IDCANCEL);
   EXPECT_EQ(g_paper_config, kOpening);
   EXPECT_EQ(Run([](DialogOnScreen& d) {
-              d.type(kDensityEdit, u"44");
-              d.close();
+              EXPECT_TRUE(d.type(kDensityEdit, u"44"));
+              EXPECT_TRUE(d.close());
             }),
             IDCANCEL);
   EXPECT_EQ(g_paper_config, kOpening);

@@ -182,10 +182,15 @@ TEST_F(ConfigureTest, WithoutOkTheConfigurationStaysAsItWas) {
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     EXPECT_EQ(ReadText(Config()), original);
+    // The first opening found the working copy damaged and said so once;
+    // later ones find the defaults it wrote.
+    const std::string reported = "message box [Custom Properties Error]";
+    const std::size_t first = run.output.find(reported);
+    EXPECT_EQ(first != std::string::npos, &c == cases) << run.output;
+    if (first != std::string::npos) {
+      EXPECT_EQ(run.output.find(reported, first + 1), std::string::npos) << run.output;
+    }
   }
-  // The first opening found the working copy damaged and said so once.
-  const CommandRun first = Configure("--do escape");
-  EXPECT_EQ(first.output.find("message box [Custom Properties Error]"), std::string::npos);
 }
 
 TEST_F(ConfigureTest, ADamagedWorkingCopyIsReportedInTheTranscript) {
@@ -216,6 +221,9 @@ TEST_F(ConfigureTest, PerPaperSettingsAreExportedAndImportedBack) {
                                  "dialog \"TALVO Custom Properties\" opens\n"
                                  "click 1034\n"
                                  "file dialog \"Select Folder\"\n"
+                                 "file " +
+                                 (backup / "saved.px_").string() +
+                                 "\n"
                                  "click OK\n"),
             std::string::npos)
       << exported.output;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/windows/win_common_dialogs.h"
 #include "tests/platform/windows/dialog_test_support.h"
 
 namespace {
@@ -56,6 +61,7 @@ class ScriptedUserTest : public test_support::DialogTest {
 TEST_F(ScriptedUserTest, AScriptActsOnWhateverIsOpenInTurn) {
   int box_answer = 0;
   int picked = 0;
+  BOOL file_chosen = TRUE;
   std::u16string inner_text;
   record.on_init = [](HWND dialog) {
     for (const char16_t* entry : {u"Alpha", u"Beta Gamma"}) {
@@ -71,6 +77,11 @@ TEST_F(ScriptedUserTest, AScriptActsOnWhateverIsOpenInTurn) {
     if (h.id != kPress || h.code != BN_CLICKED) return;
     box_answer = MessageBoxW(dialog, u"Sure?", u"Question", MB_YESNO);
     picked = ShowColorPicker({5, 256});
+    WCHAR file[260] = u"x.px_";
+    OPENFILENAMEW open{};
+    open.lpstrFile = file;
+    open.nMaxFile = 260;
+    file_chosen = GetOpenFileNameW(&open);
     inner_open = true;
     DialogBoxParamW(module_, MAKEINTRESOURCEW(kInnerDialog), dialog,
                     test_support::RecordingDialogProc, 0);
@@ -79,13 +90,14 @@ TEST_F(ScriptedUserTest, AScriptActsOnWhateverIsOpenInTurn) {
   std::string shown;
   ScriptedUser script(
       {"type 10 \"hello world\"", "select 20 \"beta gamma\"", "click Press", "answer no", "pick 7",
-       "type 10 inner", "click OK", "show", "drag 50 30", "click OK"},
+       "file cancel", "type 10 inner", "click OK", "show", "drag 50 30", "click OK"},
       [&](const std::string& text) { shown += text; });
   EXPECT_EQ(RunScript(script), IDOK);
   EXPECT_FALSE(script.failed()) << script.error();
   EXPECT_EQ(script.actions_left(), 0u);
   EXPECT_EQ(box_answer, IDNO);
   EXPECT_EQ(picked, 7);
+  EXPECT_FALSE(file_chosen);
   EXPECT_EQ(inner_text, u"inner");
   EXPECT_NE(shown.find("dialog \"Controls\"\n"), std::string::npos);
   EXPECT_NE(shown.find("  10 edit \"hello world\"\n"), std::string::npos);
@@ -95,7 +107,11 @@ TEST_F(ScriptedUserTest, AScriptActsOnWhateverIsOpenInTurn) {
   EXPECT_NE(shown.find("  30 check box \"&Auto\" unchecked\n"), std::string::npos);
   EXPECT_NE(shown.find("  50 slider 0 in 0..100"), std::string::npos);
   const auto& transcript = script.transcript();
-  EXPECT_NE(std::find(transcript.begin(), transcript.end(), "message box [Question] Sure?"),
+  // Each answer follows the window it answers.
+  const std::vector<std::string> answered = {
+      "click Press", "message box [Question] Sure?", "answer no",  "colour picker at 5",
+      "pick 7",      "file dialog \"Open\"",         "file cancel"};
+  EXPECT_NE(std::search(transcript.begin(), transcript.end(), answered.begin(), answered.end()),
             transcript.end());
   EXPECT_NE(std::find(transcript.begin(), transcript.end(), "dialog \"Inner\" ended"),
             transcript.end());
