@@ -533,7 +533,8 @@ TEST(PmObjectSave, AnUnwritablePlaceIsRefused) {
   const auto exception = Thrown([&] { object.save(path.c_str()); });
   ASSERT_TRUE(exception);
   EXPECT_EQ(exception->message_id(), HT_MESSAGE_CONFIG_FILE);
-  EXPECT_EQ(Shown(exception->what().str()), Located(path, 0, "cannot be written"));
+  EXPECT_EQ(Shown(exception->what().str()),
+            Located(path, 0, "cannot be written: No such file or directory"));
   EXPECT_TRUE(std::filesystem::is_empty(scratch.Unix("")));
 }
 
