@@ -1,11 +1,12 @@
 #include "dialogs/definitions_file.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
+#include "platform/windows/path_mapping.h"
 #include "platform/windows/win_files.h"
-#include "platform/windows/win_system.h"
 #include "platform/windows/win_text.h"
 
 HANDLE OpenFileForRead(const WCHAR* path) {
@@ -63,52 +64,63 @@ bool SameFile(const WCHAR* a, const WCHAR* b) {
   return _wcsicmp(a, b) == 0;
 }
 
-DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size) {
-  const HANDLE file = OpenFileForRead(path);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-               ? DefinitionsRead::kAbsent
-               : DefinitionsRead::kNotOpened;
-  }
-  const DWORD length = GetFileLength(file);
-  // A size that cannot be had says nothing about the file's length.
-  const bool sized = length != INVALID_FILE_SIZE || GetLastError() == ERROR_SUCCESS;
-  DefinitionsRead result = DefinitionsRead::kRead;
-  if (!sized) {
-    result = DefinitionsRead::kUnreadable;
-  } else if (length >= size) {
-    result = DefinitionsRead::kTooLong;
-  } else if (length > 0 && ReadWholeFile(file, text, length) != length) {
-    result = DefinitionsRead::kUnreadable;
-  }
-  CloseFile(file);
-  if (result != DefinitionsRead::kRead) {
-    if (size > 0) text[0] = 0;
-    return result;
-  }
-  text[length] = 0;
-  return result;
+namespace {
+
+bool UnixPathOf(const WCHAR* path, std::string& unix_path) {
+  return path != nullptr && path[0] != 0 && winpath::ToExistingUnix(path, unix_path);
 }
 
-bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length) {
-  if (path == nullptr || path[0] == 0 || length > INVALID_FILE_SIZE - 1) return false;
-  // A name of this process's own, so that two processes writing at once
-  // never share a half-written file.
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%lx.tmp",
-                static_cast<unsigned long>(GetCurrentProcessId()));
-  std::u16string temporary = path;
-  temporary.append(suffix, suffix + std::char_traits<char>::length(suffix));
+}  // namespace
 
-  const HANDLE file = CreateFileForWrite(temporary.c_str());
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const auto count = static_cast<DWORD>(length);
-  bool written = count == 0 || WriteWholeFile(file, text, count) == count;
-  written = written && FlushFileBuffers(file);
-  written = CloseFile(file) && written;
-  written = written && MoveFileExW(temporary.c_str(), path,
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!written) DeleteFileW(temporary.c_str());
-  return written;
+DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size,
+                                    bool own_only) {
+  using settingsfile::ReadResult;
+  std::string unix_path;
+  std::string bytes;
+  const ReadResult read =
+      UnixPathOf(path, unix_path)
+          ? settingsfile::ReadWhole(unix_path, size > 0 ? size - 1 : 0, own_only, bytes)
+          : ReadResult::kAbsent;
+  switch (read) {
+    case ReadResult::kAbsent:
+      return DefinitionsRead::kAbsent;
+    case ReadResult::kNotOpened:
+      return DefinitionsRead::kNotOpened;
+    case ReadResult::kRead:
+      std::memcpy(text, bytes.data(), bytes.size());
+      text[bytes.size()] = 0;
+      return DefinitionsRead::kRead;
+    case ReadResult::kNotTrusted:
+    case ReadResult::kTooLong:
+    case ReadResult::kUnreadable:
+      break;
+  }
+  if (size > 0) text[0] = 0;
+  return read == ReadResult::kTooLong      ? DefinitionsRead::kTooLong
+         : read == ReadResult::kNotTrusted ? DefinitionsRead::kNotTrusted
+                                           : DefinitionsRead::kUnreadable;
+}
+
+bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length,
+                          bool replace_existing, std::string* why) {
+  std::string unix_path;
+  const int error =
+      UnixPathOf(path, unix_path)
+          ? settingsfile::Replace(unix_path, std::string_view(text, length),
+                                  {.keep_mode = false, .replace_existing = replace_existing})
+          : ENOENT;
+  if (error != 0 && why != nullptr) *why = settingsfile::Cause(error);
+  return error == 0;
+}
+
+std::unique_ptr<settingsfile::Lock> LockDefinitionsFile(const WCHAR* path, std::string& why) {
+  std::string unix_path;
+  if (!UnixPathOf(path, unix_path)) {
+    why = settingsfile::Cause(ENOENT);
+    return nullptr;
+  }
+  auto lock = std::make_unique<settingsfile::Lock>(unix_path);
+  if (lock->error() == 0) return lock;
+  why = settingsfile::Cause(lock->error());
+  return nullptr;
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <string>
 
+#include "platform/windows/settings_file.h"
 #include "platform/windows/win_types.h"
 
 // An existing file for reading, shared for reading; INVALID_HANDLE_VALUE when
@@ -26,18 +29,29 @@ enum class DefinitionsRead {
   kRead,        // the whole file is in the text, terminated
   kTooLong,     // too long for the text; the text is empty
   kUnreadable,  // opened but not read in full; the text is empty
+  kNotTrusted,  // not a regular file (or not the user's own); the text is empty
 };
 
 // True when both paths reach the same file or folder: the same file on the
 // same volume when both can be opened, else the same spelling ignoring case.
 bool SameFile(const WCHAR* a, const WCHAR* b);
 
-// Reads a whole definitions file into a text buffer of `size` bytes.
-DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size);
+// Reads a whole definitions file into a text buffer of `size` bytes, without
+// waiting on a FIFO or device. `own_only` is for the working copy: a link or
+// a file of another user there is not trusted.
+DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size,
+                                    bool own_only = false);
 
 // Replaces the file at `path` with `length` bytes of text, so that it holds
 // either its previous content or the new one whole, even when the process
-// dies or a write fails midway: the text goes to a temporary file beside it,
-// which is flushed to the disk and renamed over it. False when the file could
-// not be replaced; it then keeps its previous content.
-bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length);
+// dies or a write fails midway: the text goes to a temporary file of an
+// unpredictable name beside it, made 0600, which is flushed to the disk and
+// renamed over it. With `replace_existing` false a file already there stays
+// and counts as written. False, with the cause in `why` when given, when the
+// file could not be replaced; it then keeps its previous content.
+bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length,
+                          bool replace_existing = true, std::string* why = nullptr);
+
+// The lock that serialises the rewrites of the definitions file at `path`
+// among processes; null, with the cause in `why`, when it cannot be had.
+std::unique_ptr<settingsfile::Lock> LockDefinitionsFile(const WCHAR* path, std::string& why);

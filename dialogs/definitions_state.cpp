@@ -8,3 +8,6 @@ PaperBlock g_paper_blocks[kPaperBlockCount] = {};
 PaperConfigValues g_paper_config = {};
 int g_slot_number = 0;
 int g_definitions_committed = 0;
+int g_definitions_unread = 0;
+int g_paper_values_read[kPaperBlockCount][kPaperValueCount] = {};
+int g_paper_values_read_valid = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "dialogs/paper_block.h"
 #include "platform/windows/win_types.h"
 
 inline constexpr const WCHAR* kDefinitionsFileName = u"talvo7d.px_";
@@ -47,3 +48,16 @@ extern int g_slot_number;
 // (the only settings that may be exported); 0 when the plug-in is loaded.
 // It outlives the dialog.
 extern int g_definitions_committed;
+inline constexpr int kDefinitionsNotCommitted = 0;
+inline constexpr int kDefinitionsCommitted = 1;
+// OK could not put the per-paper settings into the working copy.
+inline constexpr int kDefinitionsNotSaved = 2;
+
+// 1 when the opening found a working copy it could not read: OK then leaves
+// that file as it is.
+extern int g_definitions_unread;
+// The ten values of each block as the opening took them, so that OK writes
+// into the working copy only the blocks this dialog changed; 0 in
+// g_paper_values_read_valid after an Import, whose blocks all count.
+extern int g_paper_values_read[kPaperBlockCount][kPaperValueCount];
+extern int g_paper_values_read_valid;

@@ -1,11 +1,16 @@
 #include "dialogs/definitions_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dialogs/definitions_file.h"
 #include "dialogs/definitions_state.h"
+#include "dialogs/definitions_text.h"
 #include "dialogs/paper_block.h"
 #include "dialogs/paper_defaults.h"
 
@@ -44,9 +49,53 @@ bool MakeDefinitions(BlockText block_text) {
   return true;
 }
 
-bool WriteDefinitionsText() {
+bool WriteDefinitionsText(bool replace_existing, std::string* why) {
   return WriteDefinitionsFile(g_definitions_path, g_definitions_text,
-                              std::strlen(g_definitions_text));
+                              std::strlen(g_definitions_text), replace_existing, why);
+}
+
+using BlockValues = int[kPaperValueCount];
+
+void Parse(std::string_view block, BlockValues& v) {
+  ParsePaperBlock(block, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]);
+}
+
+bool ChangedSinceRead(int block) {
+  if (g_paper_values_read_valid == 0) return true;
+  BlockValues now = {};
+  Parse(g_paper_blocks[block], now);
+  return std::memcmp(now, g_paper_values_read[block], sizeof now) != 0;
+}
+
+// The blocks of the working copy as it is now take the place of the ones
+// this dialog left unchanged. False when the copy is there and cannot be
+// read, so that nothing may replace it.
+bool TakeUnchangedBlocksFromFile(std::string* why) {
+  std::vector<char> text(kDefinitionsTextSize);
+  switch (ReadDefinitionsFile(g_definitions_path, text.data(), text.size(), true)) {
+    case DefinitionsRead::kRead:
+      break;
+    case DefinitionsRead::kNotOpened:
+    case DefinitionsRead::kUnreadable:
+      if (why != nullptr) *why = "cannot be read";
+      return false;
+    case DefinitionsRead::kAbsent:
+    case DefinitionsRead::kTooLong:
+    case DefinitionsRead::kNotTrusted:
+      return true;
+  }
+  if (ValidateDefinitions(text.data()) == 0) return true;
+  std::vector<PaperBlock> ours(kPaperBlockCount);
+  bool changed[kPaperBlockCount];
+  for (int block = 0; block < kPaperBlockCount; ++block) {
+    changed[block] = ChangedSinceRead(block);
+    std::memcpy(ours[block], g_paper_blocks[block], kPaperBlockSize);
+  }
+  ExtractPaperBlocks(text.data());
+  for (int block = 0; block < kPaperBlockCount; ++block) {
+    if (changed[block]) std::memcpy(g_paper_blocks[block], ours[block], kPaperBlockSize);
+  }
+  return true;
 }
 
 std::string Format(const int (&values)[kPaperValueCount]) {
@@ -67,18 +116,32 @@ void MakeDefaultDefinitions() {
   });
 }
 
-bool WriteDefaultDefinitions() {
+bool WriteDefaultDefinitions(bool replace_existing) {
   MakeDefaultDefinitions();
-  return WriteDefinitionsText();
+  return WriteDefinitionsText(replace_existing, nullptr);
 }
 
-bool RewriteDefinitions() {
-  int values[kPaperValueCount] = {};
-  const bool made = MakeDefinitions([&values](int paper, int section) {
-    ParsePaperBlock(g_paper_blocks[2 * (paper - 1) + section], &values[0], &values[1], &values[2],
-                    &values[3], &values[4], &values[5], &values[6], &values[7], &values[8],
-                    &values[9]);
-    return Format(values);
-  });
-  return made && WriteDefinitionsText();
+void NotePaperBlocksRead() {
+  for (int block = 0; block < kPaperBlockCount; ++block) {
+    std::fill(std::begin(g_paper_values_read[block]), std::end(g_paper_values_read[block]), 0);
+    Parse(g_paper_blocks[block], g_paper_values_read[block]);
+  }
+  g_paper_values_read_valid = 1;
+}
+
+bool RewriteDefinitions(std::string* why) {
+  std::string cause;
+  const auto lock = LockDefinitionsFile(g_definitions_path, cause);
+  bool written = lock != nullptr && TakeUnchangedBlocksFromFile(&cause);
+  if (written) {
+    int values[kPaperValueCount] = {};
+    written = MakeDefinitions([&values](int paper, int section) {
+      Parse(g_paper_blocks[2 * (paper - 1) + section], values);
+      return Format(values);
+    });
+    if (!written) cause = "too long";
+    written = written && WriteDefinitionsText(true, &cause);
+  }
+  if (!written && why != nullptr) *why = cause;
+  return written;
 }

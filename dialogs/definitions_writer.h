@@ -4,15 +4,27 @@
 // and then replace the working copy at the definitions path with it.
 #pragma once
 
+#include <string>
+
 // Puts the text of the paper default table into the definitions text,
 // without writing it anywhere.
 void MakeDefaultDefinitions();
 
 // The text of the paper default table. False when the working copy could not
-// be replaced; the definitions text holds the default text either way.
-bool WriteDefaultDefinitions();
+// be written; the definitions text holds the default text either way. With
+// `replace_existing` false a working copy that appeared meanwhile stays.
+bool WriteDefaultDefinitions(bool replace_existing = true);
 
-// The text of the 42 paper blocks, whatever their layout. A block that lacks
-// an element takes, from that element on, the values of the block read before
-// it (0 for the first). False when the working copy could not be replaced.
-bool RewriteDefinitions();
+// Takes the values of the 42 paper blocks as they are now as the ones read,
+// so that RewriteDefinitions counts only later changes.
+void NotePaperBlocksRead();
+
+// Under the working copy's lock, the blocks this dialog changed since they
+// were read (all of them after an Import, or when the copy is now absent or
+// damaged) go into the working copy as it is now, whose other blocks it
+// keeps; the paper blocks then hold what the file holds. The text is the
+// canonical layout, whatever the layout read. A block that lacks an element
+// takes, from that element on, the values of the block read before it (0 for
+// the first). False, with the cause in `why` when given, when the working
+// copy could not be replaced.
+bool RewriteDefinitions(std::string* why = nullptr);

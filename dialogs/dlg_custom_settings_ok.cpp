@@ -3,12 +3,16 @@
 // of the advanced definitions and then gives the other resolution's items
 // the selected paper's values of that resolution, so that the items of both
 // resolutions hold what the file holds.
+#include <string>
+
 #include "dialogs/definitions_state.h"
 #include "dialogs/definitions_writer.h"
 #include "dialogs/dlg_custom_settings.h"
 #include "dialogs/paper_slots.h"
 #include "driver/custom_item_names.h"
+#include "platform/windows/utf.h"
 #include "platform/windows/win_user.h"
+#include "resources/dialog_ids.h"
 
 namespace {
 
@@ -30,6 +34,33 @@ void WriteLong(const HT_Item_Reference& item, long value) {
 
 void WriteBoolean(const HT_Item_Reference& item, BOOL value) {
   WriteItem<HT_Std_Boolean_Custom_Data>(item, value != 0 ? 1 : 0);
+}
+
+void Tell(CWnd& dialog, const CString& text) {
+  CString caption;
+  caption.LoadString(kTextCustomPropertiesError);
+  dialog.MessageBox(text, caption, MB_OK | MB_ICONERROR);
+}
+
+// Mends: only a working copy that now holds these settings may be exported;
+// one the opening could not read is left as it is rather than replaced by
+// defaults; either way the person is told once that the per-paper settings
+// were not saved.
+int SavePaperBlocks(CWnd& dialog) {
+  CString text;
+  if (g_definitions_unread != 0) {
+    text.LoadString(kTextDefinitionsNotRead);
+    Tell(dialog, text);
+    return kDefinitionsNotSaved;
+  }
+  std::string why;
+  if (RewriteDefinitions(&why)) return kDefinitionsCommitted;
+  text.LoadString(kTextDefinitionsNotSaved);
+  text += CString(u"\n\n");
+  text += CString(g_definitions_path);
+  text += CString(u": " + Utf16FromUtf8(why));
+  Tell(dialog, text);
+  return kDefinitionsNotSaved;
 }
 
 }  // namespace
@@ -72,8 +103,7 @@ void CDlgCustomSettings::OnOK() {
 
   const int paper = CurrentPaperIndex();
   StorePaper(paper, m_nCartridge);
-  // Mend: only a working copy that now holds these settings may be exported.
-  g_definitions_committed = RewriteDefinitions() ? 1 : 0;
+  g_definitions_committed = SavePaperBlocks(*this);
 
   const bool at_360 = m_fResolutionX == 360.0f;
   ::LoadPaperBlock(paper, at_360 ? 720.0f : 360.0f, m_nCartridge, &m_nGamma, &m_nBothSide,

@@ -76,26 +76,31 @@ BOOL CDlgCustomSettings::OnInitDialog() {
   return TRUE;
 }
 
-// Mends: a copy too long for the text is damaged like one that fails the
-// check; a copy that is there but cannot be opened or read in full is not
-// replaced, only this run uses the default text.
+// Mends: a copy too long for the text, or one that is no regular file of the
+// user's own, is damaged like one that fails the check; a copy that is there
+// but cannot be opened or read in full is not replaced, only this run uses
+// the default text (and OK leaves the file alone); defaults put in place of
+// an absent copy never replace one another process wrote meanwhile.
 void CDlgCustomSettings::OpenWorkingCopy() {
   SetDefinitionsPath();
   g_definitions_valid = 0;
+  g_definitions_unread = 0;
   bool damaged = false;
-  switch (ReadDefinitionsFile(g_definitions_path, g_definitions_text, kDefinitionsTextSize)) {
+  switch (ReadDefinitionsFile(g_definitions_path, g_definitions_text, kDefinitionsTextSize, true)) {
     case DefinitionsRead::kRead:
       g_definitions_valid = ValidateDefinitions(g_definitions_text);
       damaged = g_definitions_valid == 0;
       break;
     case DefinitionsRead::kTooLong:
+    case DefinitionsRead::kNotTrusted:
       damaged = true;
       break;
     case DefinitionsRead::kAbsent:
-      WriteDefaultDefinitions();
+      WriteDefaultDefinitions(false);
       break;
     case DefinitionsRead::kNotOpened:
     case DefinitionsRead::kUnreadable:
+      g_definitions_unread = 1;
       MakeDefaultDefinitions();
       break;
   }
@@ -105,6 +110,7 @@ void CDlgCustomSettings::OpenWorkingCopy() {
     WriteDefaultDefinitions();
   }
   ExtractPaperBlocks(g_definitions_text);
+  NotePaperBlocksRead();
 }
 
 // Mend: a configuration that selects no entry keeps the constructed values.

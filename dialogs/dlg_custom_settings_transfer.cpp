@@ -32,8 +32,11 @@ void Refuse(CWnd& dialog, UINT text) {
 }  // namespace
 
 void CDlgCustomSettings::OnExport() {
-  if (g_definitions_committed == 0) {
-    Refuse(*this, kTextExportNotCommitted);
+  if (g_definitions_committed != kDefinitionsCommitted) {
+    // Mend: after an OK that could not save them, the settings are not
+    // waiting for an OK.
+    Refuse(*this, g_definitions_committed == kDefinitionsNotSaved ? kTextExportNotSaved
+                                                                  : kTextExportNotCommitted);
     return;
   }
   const CString filter = Text(kTextDefinitionsFilter);
@@ -64,7 +67,8 @@ void CDlgCustomSettings::OnExport() {
   std::vector<char> text(kDefinitionsTextSize);
   const bool exported =
       wcscat_s(target, kDefinitionsPathSize, kDefinitionsFileName) == 0 &&
-      ReadDefinitionsFile(g_definitions_path, text.data(), text.size()) == DefinitionsRead::kRead &&
+      ReadDefinitionsFile(g_definitions_path, text.data(), text.size(), true) ==
+          DefinitionsRead::kRead &&
       WriteDefinitionsFile(target, text.data(), std::char_traits<char>::length(text.data()));
   if (!exported) Refuse(*this, kTextExportFailed);
 }
@@ -100,6 +104,7 @@ void CDlgCustomSettings::OnImport() {
     case DefinitionsRead::kAbsent:
     case DefinitionsRead::kNotOpened:
     case DefinitionsRead::kUnreadable:
+    case DefinitionsRead::kNotTrusted:
       Refuse(*this, kTextImportUnreadable);
       return;
   }
@@ -113,5 +118,9 @@ void CDlgCustomSettings::OnImport() {
   WriteDefinitionsFile(g_definitions_path, text.data(),
                        std::char_traits<char>::length(text.data()));
   ExtractPaperBlocks(text.data());
+  // Every imported block counts at OK, not only those changed after, and
+  // the copy the opening could not read is now meant to be replaced.
+  g_paper_values_read_valid = 0;
+  g_definitions_unread = 0;
   LoadPaper(CurrentPaperIndex(), m_nCartridge);
 }

@@ -316,7 +316,15 @@ int Configure(const plothost::CommandLine& line, const plothost::PluginLibrary& 
     }
     const std::vector<plothost::SavedItem> changed =
         plothost::ChangedItems(before, plothost::SavedCustomItems(*definition));
-    if (!changed.empty()) plothost::SaveCustomItems(line.config, changed);
+    if (!changed.empty()) {
+      try {
+        plothost::SaveCustomItems(line.config, changed);
+      } catch (const HT_Error& error) {
+        // "cannot save: FILE is read-only" and the like say it all.
+        std::fprintf(stderr, "plothost: %s\n", Utf8FromUtf16(error.what().str()).c_str());
+        return 1;
+      }
+    }
     std::printf("saved %s: %zu item(s) changed\n", line.config.c_str(), changed.size());
     for (const plothost::SavedItem& item : changed) {
       std::printf("  %s = %s\n", Utf8FromUtf16(item.name).c_str(),

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/host/configfile/pm_object.h"
 #include "platform/host/configfile/pm_values.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/windows/path_mapping.h"
+#include "platform/windows/settings_file.h"
 #include "platform/windows/utf.h"
-#include "platform/windows/win_files.h"
 
 namespace plothost {
 namespace {
 
 constexpr const char16_t* kWhere = u"LoadPlotConfiguration";
 constexpr const char16_t* kSaveWhere = u"SaveCustomItems";
+// As much as the host's configuration files may hold.
+constexpr std::size_t kLongestConfiguration = std::size_t{16} << 20;
+
+[[noreturn]] void CannotSave(const std::string& unix_path, const std::string& why) {
+  const std::u16string what = Utf16FromUtf8("cannot save: " + unix_path + why);
+  throw HT_Error(nullptr, HT_MESSAGE_CONFIG_FILE, kSaveWhere, what.c_str(), u"");
+}
 
 // "long 5", "boolean 1", "double 0.5" or "string text".
 std::unique_ptr<HT_Custom_Data> ParseItem(const PM_Value_Reader& reader,
@@ -174,19 +180,20 @@ std::vector<SavedItem> ChangedItems(const std::vector<SavedItem>& before,
 void SaveCustomItems(const std::string& unix_path, const std::vector<SavedItem>& items) {
   const std::u16string path = winpath::FromUnix(unix_path);
   const PM_Value_Reader reader(kSaveWhere, Utf16FromUtf8(unix_path));
+  // Another run saving the same file waits, and this one then changes its
+  // items in the file as that run left it.
+  const settingsfile::Lock lock(unix_path);
+  if (lock.error() != 0) CannotSave(unix_path, ": " + settingsfile::Cause(lock.error()));
+  std::string text;
+  if (settingsfile::ReadWhole(unix_path, kLongestConfiguration, false, text) !=
+      settingsfile::ReadResult::kRead) {
+    CannotSave(unix_path, ": cannot be read");
+  }
   PM_Object file;
-  file.load(path.c_str(), PM_FILE_PLOT_CONFIG, u"\\");
+  file.load_text(text, path.c_str(), PM_FILE_PLOT_CONFIG, u"\\");
   const PM_Node* settings = file.root().child(u"plot_configuration");
   const PM_Node* custom = settings != nullptr ? settings->child(u"custom") : nullptr;
   if (custom == nullptr) reader.fail(1, "no custom items to save into");
-  std::string text;
-  if (std::FILE* stream = _wfopen(path.c_str(), u"rb")) {
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0;) {
-      text.append(chunk, got);
-    }
-    std::fclose(stream);
-  }
 
   std::vector<std::string> lines;
   for (std::size_t start = 0;;) {
@@ -211,10 +218,9 @@ void SaveCustomItems(const std::string& unix_path, const std::vector<SavedItem>&
     if (i > 0) text += '\n';
     text += lines[i];
   }
-  if (!PM_Replace_File(path.c_str(), text)) {
-    const std::u16string what = Utf16FromUtf8(unix_path) + u": cannot be written";
-    throw HT_Error(nullptr, HT_MESSAGE_CONFIG_FILE, kSaveWhere, what.c_str(), u"");
-  }
+  const int error = PM_Replace_File(path.c_str(), text);
+  if (error == settingsfile::kReadOnly) CannotSave(unix_path, " is read-only");
+  if (error != 0) CannotSave(unix_path, ": " + settingsfile::Cause(error));
 }
 
 }  // namespace plothost

@@ -63,3 +63,6 @@ inline constexpr UINT kTextImportIncorrect = 210;
 inline constexpr UINT kTextDefinitionsFilter = 211;  // "description|pattern||" of the file dialogs
 inline constexpr UINT kTextExportTitle = 212;
 inline constexpr UINT kTextImportTitle = 213;
+inline constexpr UINT kTextDefinitionsNotRead = 214;   // at OK, after an opening that could not
+inline constexpr UINT kTextDefinitionsNotSaved = 215;  // at OK; the file and the cause follow
+inline constexpr UINT kTextExportNotSaved = 216;       // Export after such an OK

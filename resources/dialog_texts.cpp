@@ -22,6 +22,9 @@ const ResourceString kDialogTexts[] = {
     {kTextDefinitionsFilter, kDialogStrings.definitions_filter.text},
     {kTextExportTitle, kDialogStrings.export_title.text},
     {kTextImportTitle, kDialogStrings.import_title.text},
+    {kTextDefinitionsNotRead, kDialogStrings.definitions_not_read.text},
+    {kTextDefinitionsNotSaved, kDialogStrings.definitions_not_saved.text},
+    {kTextExportNotSaved, kDialogStrings.export_not_saved.text},
 };
 
 const std::size_t kDialogTextCount = std::size(kDialogTexts);

@@ -21,6 +21,10 @@ struct DialogStrings {
   RequiredText definitions_filter;  // of the file dialogs: "description|*.px_||"
   RequiredText export_title;        // of the folder choice
   RequiredText import_title;        // of the file choice
+  // OK and the per-paper settings in the definition file.
+  RequiredText definitions_not_read;   // the opening could not read the file; it is left
+  RequiredText definitions_not_saved;  // the file could not be rewritten
+  RequiredText export_not_saved;       // Export after an OK that could not save them
 };
 
 extern const DialogStrings kDialogStrings;

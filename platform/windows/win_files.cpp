@@ -1,6 +1,7 @@
 #include "platform/windows/win_files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,19 +48,6 @@ FileObject* Find(HANDLE handle) {
 
 std::atomic<int> fail_countdown{0};
 std::atomic<bool> failed{false};
-
-// True when this call is the one the test hook chose to fail.
-bool InjectedFailure() {
-  int current = fail_countdown.load();
-  while (current > 0) {
-    if (fail_countdown.compare_exchange_weak(current, current - 1)) {
-      if (current != 1) return false;
-      failed = true;
-      return true;
-    }
-  }
-  return false;
-}
 
 DWORD ErrorFromErrno(int error, DWORD otherwise) {
   switch (error) {
@@ -111,12 +99,32 @@ bool SyncFolderOf(const std::string& path) {
   return synced;
 }
 
+// The user's own temporary folder: TMPDIR or the runtime folder when set,
+// else /tmp/<name>-<uid>, made 0700 and taken only while it is a folder of
+// the user's that no one else may enter. Empty when there is none.
+std::string PrivateTemporaryFolder() {
+  for (const char* variable : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != 0) return value;
+  }
+  const uid_t uid = ::geteuid();
+  const struct passwd* user = ::getpwuid(uid);
+  const std::string name = user != nullptr && user->pw_name != nullptr ? user->pw_name : "user";
+  const std::string folder = "/tmp/" + name + "-" + std::to_string(uid);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat info;
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != uid ||
+      (info.st_mode & 077) != 0) {
+    return {};
+  }
+  return folder;
+}
 }  // namespace
 
 HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/,
                    LPSECURITY_ATTRIBUTES /*security*/, DWORD creation_disposition,
                    DWORD flags_and_attributes, HANDLE template_file) {
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
@@ -181,7 +189,7 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* bytes_read,
               LPOVERLAPPED /*overlapped*/) {
   if (bytes_read != nullptr) *bytes_read = 0;
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_READ_FAULT);
     return FALSE;
   }
@@ -210,7 +218,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* bytes_read,
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, DWORD* bytes_written,
                LPOVERLAPPED /*overlapped*/) {
   if (bytes_written != nullptr) *bytes_written = 0;
-  const bool inject = InjectedFailure();
+  const bool inject = winfiles::InjectedFailure();
   const FileObject* file = Find(handle);
   if (file == nullptr) return FALSE;
   if (!file->writable) {
@@ -242,7 +250,7 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, DWORD* bytes_written,
 }
 
 DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_READ_FAULT);
     return INVALID_FILE_SIZE;
   }
@@ -259,7 +267,7 @@ DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
 }
 
 BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* information) {
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_READ_FAULT);
     return FALSE;
   }
@@ -288,7 +296,7 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* infor
 }
 
 DWORD SetFilePointer(HANDLE handle, LONG distance_low, LONG* distance_high, DWORD move_method) {
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_SEEK);
     return INVALID_SET_FILE_POINTER;
   }
@@ -319,7 +327,7 @@ DWORD SetFilePointer(HANDLE handle, LONG distance_low, LONG* distance_high, DWOR
 }
 
 BOOL FlushFileBuffers(HANDLE handle) {
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_WRITE_FAULT);
     return FALSE;
   }
@@ -337,7 +345,7 @@ BOOL FlushFileBuffers(HANDLE handle) {
 }
 
 BOOL CloseHandle(HANDLE handle) {
-  const bool inject = InjectedFailure();
+  const bool inject = winfiles::InjectedFailure();
   FileObject* file = nullptr;
   {
     std::lock_guard<std::mutex> lock(open_files_mutex);
@@ -367,7 +375,7 @@ BOOL CloseHandle(HANDLE handle) {
 }
 
 BOOL DeleteFileW(LPCWSTR file_name) {
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
@@ -381,7 +389,7 @@ BOOL DeleteFileW(LPCWSTR file_name) {
 }
 
 BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags) {
-  if (InjectedFailure()) {
+  if (winfiles::InjectedFailure()) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
@@ -405,8 +413,9 @@ BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags)
 }
 
 DWORD GetTempPathW(DWORD buffer_size, LPWSTR buffer) {
-  const char* tmpdir = std::getenv("TMPDIR");
-  std::u16string path = winpath::FromUnix(tmpdir != nullptr && tmpdir[0] != 0 ? tmpdir : "/tmp");
+  const std::string folder = PrivateTemporaryFolder();
+  if (folder.empty()) return 0;
+  std::u16string path = winpath::FromUnix(folder);
   if (path.empty() || path.back() != u'\\') path += u'\\';
   const auto length = static_cast<DWORD>(path.size());
   if (buffer == nullptr || buffer_size <= length) return length + 1;
@@ -424,6 +433,18 @@ void FailFileCall(int nth) {
 
 bool FileCallFailed() {
   return failed;
+}
+
+bool InjectedFailure() {
+  int current = fail_countdown.load();
+  while (current > 0) {
+    if (fail_countdown.compare_exchange_weak(current, current - 1)) {
+      if (current != 1) return false;
+      failed = true;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace winfiles

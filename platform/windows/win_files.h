@@ -85,8 +85,10 @@ BOOL DeleteFileW(LPCWSTR file_name);
 // the move; the replacement itself is atomic. MOVEFILE_WRITE_THROUGH returns
 // once the rename is on the disk.
 BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags);
-// The user's temporary folder with its trailing backslash: TMPDIR, else
-// /tmp. Answers the length copied, or the size needed (with the terminator)
+// The user's own temporary folder with its trailing backslash: TMPDIR, else
+// XDG_RUNTIME_DIR, else /tmp/<name>-<uid>, created 0700 and refused (0, with
+// nothing written) unless it is a folder the user owns and no one else may
+// use. Answers the length copied, or the size needed (with the terminator)
 // when the buffer is too small.
 DWORD GetTempPathW(DWORD buffer_size, LPWSTR buffer);
 
@@ -98,6 +100,9 @@ namespace winfiles {
 void FailFileCall(int nth);
 // True when the armed failure has happened since it was armed.
 bool FileCallFailed();
+// Counts one file call for the hook: true when it is the one to fail. The
+// settings-file steps count too (settings_file.h).
+bool InjectedFailure();
 }  // namespace winfiles
 
 #pragma GCC visibility pop

@@ -16,5 +16,8 @@ constexpr DialogStrings kDialogStrings{
     .definitions_filter = u"Advanced Definitions (talvo7d.px_)|*.px_||",
     .export_title = u"Select Folder",
     .import_title = u"Select Advanced Definitions File to Import",
+    .definitions_not_read = u"The per-paper settings could not be read from the definition file.\nThey were not saved, and the file was left as it is.",
+    .definitions_not_saved = u"The per-paper settings could not be saved in the definition file.",
+    .export_not_saved = u"You cannot export: the per-paper settings could not be saved in the definition file.",
 };
 // clang-format on

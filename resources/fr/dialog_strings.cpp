@@ -16,5 +16,8 @@ constexpr DialogStrings kDialogStrings{
     .definitions_filter = u"Définitions avancées (talvo7d.px_)|*.px_||",
     .export_title = u"Sélectionner un dossier",
     .import_title = u"Sélectionner le fichier de définitions avancées à importer",
+    .definitions_not_read = u"Les réglages par papier n'ont pas pu être lus dans le fichier de définitions.\nIls n'ont pas été enregistrés et le fichier a été laissé tel quel.",
+    .definitions_not_saved = u"Les réglages par papier n'ont pas pu être enregistrés dans le fichier de définitions.",
+    .export_not_saved = u"Vous ne pouvez pas exporter : les réglages par papier n'ont pas pu être enregistrés dans le fichier de définitions.",
 };
 // clang-format on

@@ -16,5 +16,8 @@ constexpr DialogStrings kDialogStrings{
     .definitions_filter = u"Erweiterte Definitionen (talvo7d.px_)|*.px_||",
     .export_title = u"Ordner auswählen",
     .import_title = u"Zu importierende Datei mit erweiterten Definitionen auswählen",
+    .definitions_not_read = u"Die papierbezogenen Einstellungen konnten nicht aus der Definitionsdatei gelesen werden.\nSie wurden nicht gespeichert, und die Datei blieb unverändert.",
+    .definitions_not_saved = u"Die papierbezogenen Einstellungen konnten nicht in der Definitionsdatei gespeichert werden.",
+    .export_not_saved = u"Export nicht möglich: Die papierbezogenen Einstellungen konnten nicht in der Definitionsdatei gespeichert werden.",
 };
 // clang-format on

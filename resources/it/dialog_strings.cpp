@@ -16,5 +16,8 @@ constexpr DialogStrings kDialogStrings{
     .definitions_filter = u"Definizioni avanzate (talvo7d.px_)|*.px_||",
     .export_title = u"Seleziona cartella",
     .import_title = u"Seleziona il file di definizioni avanzate da importare",
+    .definitions_not_read = u"Impossibile leggere le impostazioni per carta dal file di definizioni.\nNon sono state salvate e il file è rimasto invariato.",
+    .definitions_not_saved = u"Impossibile salvare le impostazioni per carta nel file di definizioni.",
+    .export_not_saved = u"Impossibile esportare: non è stato possibile salvare le impostazioni per carta nel file di definizioni.",
 };
 // clang-format on

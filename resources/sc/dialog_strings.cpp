@@ -16,5 +16,8 @@ constexpr DialogStrings kDialogStrings{
     .definitions_filter = u"高级定义 (talvo7d.px_)|*.px_||",
     .export_title = u"选择文件夹",
     .import_title = u"选择要导入的高级定义文件",
+    .definitions_not_read = u"无法从定义文件读取各纸张的设置。\n这些设置未保存，文件保持不变。",
+    .definitions_not_saved = u"无法将各纸张的设置保存到定义文件中。",
+    .export_not_saved = u"无法导出：未能将各纸张的设置保存到定义文件中。",
 };
 // clang-format on

@@ -16,5 +16,8 @@ constexpr DialogStrings kDialogStrings{
     .definitions_filter = u"Definiciones avanzadas (talvo7d.px_)|*.px_||",
     .export_title = u"Seleccionar carpeta",
     .import_title = u"Seleccione el archivo de definiciones avanzadas que desea importar",
+    .definitions_not_read = u"No se han podido leer los ajustes por papel del archivo de definiciones.\nNo se han guardado y el archivo se ha dejado como estaba.",
+    .definitions_not_saved = u"No se han podido guardar los ajustes por papel en el archivo de definiciones.",
+    .export_not_saved = u"No se puede exportar: no se han podido guardar los ajustes por papel en el archivo de definiciones.",
 };
 // clang-format on

@@ -16,5 +16,8 @@ constexpr DialogStrings kDialogStrings{
     .definitions_filter = u"進階定義 (talvo7d.px_)|*.px_||",
     .export_title = u"選取資料夾",
     .import_title = u"選取要匯入的進階定義檔",
+    .definitions_not_read = u"無法從定義檔讀取各紙張的設定。\n這些設定未儲存，檔案保持不變。",
+    .definitions_not_saved = u"無法將各紙張的設定儲存至定義檔。",
+    .export_not_saved = u"無法匯出：未能將各紙張的設定儲存至定義檔。",
 };
 // clang-format on

@@ -191,7 +191,7 @@ TEST_F(OkTest, AWorkingCopyThatCannotBeRewrittenIsNotCommitted) {
   SetLong(kItemGammaMode[0], 2);
   EXPECT_EQ(PressOk([](DialogOnScreen&) { winfiles::FailFileCall(1); }), IDOK);
   EXPECT_TRUE(winfiles::FileCallFailed());
-  EXPECT_EQ(g_definitions_committed, 0);
+  EXPECT_EQ(g_definitions_committed, kDefinitionsNotSaved);
   EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
   EXPECT_EQ(Value(kItemGammaMode[0]), 2);
   EXPECT_EQ(Value(kItemGammaMode[1]), MixedValues(1, 1)[0]);

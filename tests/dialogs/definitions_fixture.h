@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -110,6 +111,9 @@ inline void ResetDefinitionsState() {
   g_paper_config = {};
   g_slot_number = 0;
   g_definitions_committed = 0;
+  g_definitions_unread = 0;
+  std::memset(g_paper_values_read, 0, sizeof g_paper_values_read);
+  g_paper_values_read_valid = 0;
 }
 
 class DefinitionsTest : public ::testing::Test {
@@ -135,6 +139,7 @@ class DefinitionsTest : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
       names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
     return names;
   }
 

@@ -89,7 +89,8 @@ TEST_F(DefinitionsWriterTest, AWorkingCopyThatCannotBeWrittenIsReported) {
 }
 
 // Fails each file call of a rewrite in turn: the working copy keeps its
-// previous text whole, and no temporary file is left behind.
+// previous text whole, and no temporary file is left behind (the lock file
+// stays, as it always does).
 TEST_F(DefinitionsWriterTest, ARewriteThatFailsAtAnyCallLeavesThePreviousCopy) {
   ASSERT_TRUE(WriteDefaultDefinitions());
   const std::string previous = ReadFileText(WorkingCopy());
@@ -104,10 +105,13 @@ TEST_F(DefinitionsWriterTest, ARewriteThatFailsAtAnyCallLeavesThePreviousCopy) {
     }
     EXPECT_FALSE(written) << "call " << nth;
     EXPECT_EQ(ReadFileText(WorkingCopy()), previous) << "call " << nth;
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"talvo7d.px_"}) << "call " << nth;
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"talvo7d.px_", "talvo7d.px_.lock"}))
+        << "call " << nth;
   }
   winfiles::FailFileCall(0);
-  EXPECT_EQ(nth, 6);  // create, write, flush, close, move: each failed once
+  // Reading the copy as it is now (open, size, read), then create, write,
+  // flush, close, move: each failed once.
+  EXPECT_EQ(nth, 9);
   EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
 }
 

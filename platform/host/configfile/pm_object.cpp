@@ -1,8 +1,6 @@
 #include "platform/host/configfile/pm_object.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +14,7 @@
 
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/windows/path_mapping.h"
+#include "platform/windows/settings_file.h"
 #include "platform/windows/utf.h"
 
 namespace {
@@ -392,47 +391,6 @@ void CheckFileType(std::u16string_view given, int file_type) {
   }
 }
 
-enum class ReadResult { kRead, kUnreadable, kNotRegular, kTooLarge };
-
-ReadResult ReadWhole(const std::string& unix_path, std::string& bytes) {
-  // Opened without blocking, so that a FIFO does not wait for a writer, and
-  // refused unless it turns out to be a regular file (on which O_NONBLOCK has
-  // no effect).
-  const int fd = ::open(unix_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return ReadResult::kUnreadable;
-  ReadResult result = ReadResult::kRead;
-  struct stat info;
-  if (::fstat(fd, &info) != 0) {
-    result = ReadResult::kUnreadable;
-  } else if (!S_ISREG(info.st_mode)) {
-    result = ReadResult::kNotRegular;
-  } else if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
-    result = ReadResult::kTooLarge;
-  }
-  char chunk[65536];
-  while (result == ReadResult::kRead) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) result = ReadResult::kUnreadable;
-    if (got <= 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(got));
-    // A file that grows while it is read is held to the limit too.
-    if (bytes.size() > kMaxFileBytes) result = ReadResult::kTooLarge;
-  }
-  ::close(fd);
-  return result;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
 // Where a file that may not exist yet goes: its folder found without regard
 // to case, as for an existing file.
 bool TargetPath(std::u16string_view windows_path, std::string& unix_path) {
@@ -451,21 +409,6 @@ bool TargetPath(std::u16string_view windows_path, std::string& unix_path) {
     unix_path = winpath::ResolveCase(unix_path.substr(0, slash)) + unix_path.substr(slash);
   }
   return !unix_path.empty();
-}
-
-// Writes beside the target, puts it on the disk and renames it over the
-// target, so a failed save leaves the previous file whole.
-bool ReplaceFile(const std::string& unix_path, std::string_view bytes) {
-  const std::string temporary = unix_path + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  struct stat info;
-  if (::stat(unix_path.c_str(), &info) == 0) ::fchmod(fd, info.st_mode & 07777);
-  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (written && ::rename(temporary.c_str(), unix_path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
 }
 
 // The parts of a key path; a leading separator stands for the root.
@@ -561,13 +504,15 @@ PM_Object::~PM_Object() = default;
 void PM_Object::load(const WCHAR* path, int file_type, const WCHAR* separator) {
   const std::u16string_view given = path != nullptr ? path : u"";
   CheckFileType(given, file_type);
+  using settingsfile::ReadResult;
   std::string unix_path;
   std::string bytes;
-  const ReadResult read = winpath::ToExistingUnix(given, unix_path) ? ReadWhole(unix_path, bytes)
-                                                                    : ReadResult::kUnreadable;
-  if (read == ReadResult::kUnreadable) Refuse(kLoad, given, 0, u"cannot be read");
-  if (read == ReadResult::kNotRegular) Refuse(kLoad, given, 0, u"not a regular file");
-  if (read == ReadResult::kTooLarge) Refuse(kLoad, given, 0, u"file too large");
+  const ReadResult read = winpath::ToExistingUnix(given, unix_path)
+                              ? settingsfile::ReadWhole(unix_path, kMaxFileBytes, false, bytes)
+                              : ReadResult::kAbsent;
+  if (read == ReadResult::kNotTrusted) Refuse(kLoad, given, 0, u"not a regular file");
+  if (read == ReadResult::kTooLong) Refuse(kLoad, given, 0, u"file too large");
+  if (read != ReadResult::kRead) Refuse(kLoad, given, 0, u"cannot be read");
   load_text(bytes, path, file_type, separator);
 }
 
@@ -590,12 +535,17 @@ void PM_Object::load_text(std::string_view text, const WCHAR* name, int file_typ
 void PM_Object::save(const WCHAR* path) const {
   const std::u16string_view given = path != nullptr ? path : u"";
   const std::string bytes = save_text(path);
-  if (!PM_Replace_File(path, bytes)) Refuse(kSave, given, 0, u"cannot be written");
+  const int error = PM_Replace_File(path, bytes);
+  if (error == settingsfile::kReadOnly) Refuse(kSave, given, 0, u"is read-only");
+  if (error != 0) {
+    Refuse(kSave, given, 0, u"cannot be written: " + Utf16FromUtf8(settingsfile::Cause(error)));
+  }
 }
 
-bool PM_Replace_File(const WCHAR* path, std::string_view bytes) {
+int PM_Replace_File(const WCHAR* path, std::string_view bytes) {
   std::string unix_path;
-  return TargetPath(path != nullptr ? path : u"", unix_path) && ReplaceFile(unix_path, bytes);
+  if (!TargetPath(path != nullptr ? path : u"", unix_path)) return ENOENT;
+  return settingsfile::Replace(unix_path, bytes, {.keep_mode = true});
 }
 
 std::string PM_Object::save_text(const WCHAR* name) const {

@@ -114,10 +114,12 @@ class PM_Object : public HT_Object {
   int file_type_ = 0;
 };
 
-// Replaces the file at `path` (found like an existing file) with `bytes`:
-// they are written beside it, put on the disk and renamed over it, so a
-// failure leaves the previous file whole. False when it cannot be written.
-bool PM_Replace_File(const WCHAR* path, std::string_view bytes);
+// Replaces the file at `path` (found like an existing file; a link is
+// followed) with `bytes`, keeping its permissions, by the rules of
+// settings_file.h: a failure leaves the previous file whole, and a file its
+// owner may not write is left alone. 0 when written, else
+// settingsfile::kReadOnly or the errno value of the failed step.
+int PM_Replace_File(const WCHAR* path, std::string_view bytes);
 
 // The compound-text rule: a compound text holds two parts separated by one
 // '|' ("TALVO KQ7D|KQ7D 24"). Splits it into its two parts; false, leaving

@@ -533,8 +533,23 @@ TEST(PmObjectSave, AnUnwritablePlaceIsRefused) {
   const auto exception = Thrown([&] { object.save(path.c_str()); });
   ASSERT_TRUE(exception);
   EXPECT_EQ(exception->message_id(), HT_MESSAGE_CONFIG_FILE);
-  EXPECT_EQ(Shown(exception->what().str()), Located(path, 0, "cannot be written"));
+  EXPECT_EQ(Shown(exception->what().str()),
+            Located(path, 0, "cannot be written: No such file or directory"));
   EXPECT_TRUE(std::filesystem::is_empty(scratch.Unix("")));
+}
+
+// A file its owner may not write is left alone, even by a user who could
+// replace it (root).
+TEST(PmObjectSave, AReadOnlyFileIsLeftAsItIs) {
+  Scratch scratch;
+  const std::u16string path = scratch.Write("kept.pmp", "original\n");
+  ASSERT_EQ(::chmod(scratch.Unix("kept.pmp").c_str(), 0444), 0);
+  PM_Object object;
+  object.root().set_property(u"k", u"v");
+  const auto exception = Thrown([&] { object.save(path.c_str()); });
+  ASSERT_TRUE(exception);
+  EXPECT_EQ(Shown(exception->what().str()), Located(path, 0, "is read-only"));
+  EXPECT_EQ(scratch.Read("kept.pmp"), "original\n");
 }
 
 // --- Key paths and iteration ----------------------------------------------

@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "platform/windows/win_text.h"
+#include "tests/platform/windows/other_user.h"
 #include "tests/platform/windows/test_support.h"
 
 namespace {
@@ -214,34 +223,123 @@ TEST_F(WinFilesTest, MovesReplacingOnlyWhenAsked) {
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
-TEST_F(WinFilesTest, TemporaryFolderFromTmpdir) {
-  const char* saved = std::getenv("TMPDIR");
-  const std::string previous = saved != nullptr ? saved : "";
-  WCHAR buffer[64];
+// Sets or unsets the variables of the temporary folder for one scope.
+class TemporaryFolderVariables {
+ public:
+  TemporaryFolderVariables(const char* tmpdir, const char* runtime) {
+    Set("TMPDIR", tmpdir);
+    Set("XDG_RUNTIME_DIR", runtime);
+  }
+  ~TemporaryFolderVariables() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void Set(const char* name, const char* value) {
+    const char* previous = std::getenv(name);
+    saved_.emplace_back(name,
+                        previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// The folder GetTempPathW gives without the variables, for this user.
+std::string OwnTemporaryFolder() {
+  const passwd* user = ::getpwuid(::geteuid());
+  return "/tmp/" + std::string(user != nullptr ? user->pw_name : "user") + "-" +
+         std::to_string(::geteuid());
+}
+
+TEST_F(WinFilesTest, TheTemporaryFolderIsTheUsersOwn) {
+  const std::string own = OwnTemporaryFolder();
+  WCHAR buffer[256];
   const struct {
     const char* tmpdir;  // null: unset
+    const char* runtime;
     std::u16string folder;
-  } cases[] = {{"/var/tmp", u"Z:\\var\\tmp\\"},
-               {"/var/tmp/", u"Z:\\var\\tmp\\"},
-               {nullptr, u"Z:\\tmp\\"},
-               {"", u"Z:\\tmp\\"}};
+  } cases[] = {{"/var/tmp", "/run/user/7", u"Z:\\var\\tmp\\"},
+               {"/var/tmp/", nullptr, u"Z:\\var\\tmp\\"},
+               {nullptr, "/run/user/7", u"Z:\\run\\user\\7\\"},
+               {"", "/run/user/7/", u"Z:\\run\\user\\7\\"},
+               {nullptr, nullptr, winpath::FromUnix(own) + u"\\"},
+               {"", "", winpath::FromUnix(own) + u"\\"}};
   for (const auto& c : cases) {
-    if (c.tmpdir != nullptr) {
-      ::setenv("TMPDIR", c.tmpdir, 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-    EXPECT_EQ(GetTempPathW(64, buffer), c.folder.size());
+    const TemporaryFolderVariables variables(c.tmpdir, c.runtime);
+    EXPECT_EQ(GetTempPathW(256, buffer), c.folder.size());
     EXPECT_EQ(std::u16string(buffer), c.folder);
     // Too small: the size needed, with the terminator, and nothing written.
     buffer[0] = u'#';
     EXPECT_EQ(GetTempPathW(static_cast<DWORD>(c.folder.size()), buffer), c.folder.size() + 1);
     EXPECT_EQ(buffer[0], u'#');
   }
-  if (saved != nullptr) {
-    ::setenv("TMPDIR", previous.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
+  struct stat info;
+  ASSERT_EQ(::lstat(own.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_uid, ::geteuid());
+  EXPECT_EQ(info.st_mode & 077, 0u);
+}
+
+// Another user may have put something at the folder's name in /tmp before
+// the user's first run: only a folder of the user's own that no one else
+// may enter is taken.
+TEST_F(WinFilesTest, ATemporaryFolderAnotherUserPlantedIsRefused) {
+  const auto other = test_support::FindOtherUser();
+  if (!other) GTEST_SKIP() << "needs a second user (run as root)";
+  const passwd* user = ::getpwuid(other->uid);
+  ASSERT_NE(user, nullptr);
+  const std::string name = "/tmp/" + std::string(user->pw_name) + "-" + std::to_string(other->uid);
+  if (std::filesystem::exists(std::filesystem::symlink_status(name))) {
+    GTEST_SKIP() << name << " is there already";
+  }
+  const TemporaryFolderVariables variables(nullptr, nullptr);
+  // As the other user: 1 when GetTempPathW gives the folder, 0 when it
+  // refuses it, 2 when it gives anything else.
+  const auto query = [&] {
+    WCHAR buffer[256];
+    const DWORD length = GetTempPathW(256, buffer);
+    if (length == 0) return 0;
+    return std::u16string(buffer) == winpath::FromUnix(name) + u"\\" ? 1 : 2;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> plant;  // as this user
+    int expected;
+  } cases[] = {
+      {"nothing there: made", [] {}, 1},
+      {"this user's folder", [&] { std::filesystem::create_directory(name); }, 0},
+      {"a link to a folder of the other user's",
+       [&] {
+         std::filesystem::create_directory(name + ".real");
+         ASSERT_EQ(::chown((name + ".real").c_str(), other->uid, other->gid), 0);
+         ASSERT_EQ(::chmod((name + ".real").c_str(), 0700), 0);
+         std::filesystem::create_directory_symlink(name + ".real", name);
+       },
+       0},
+      {"the other user's folder open to all",
+       [&] {
+         std::filesystem::create_directory(name);
+         ASSERT_EQ(::chown(name.c_str(), other->uid, other->gid), 0);
+         ASSERT_EQ(::chmod(name.c_str(), 0777), 0);
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.plant();
+    EXPECT_EQ(test_support::AsUser(*other, query), c.expected);
+    std::filesystem::remove(name);
+    std::filesystem::remove(name + ".real");
   }
 }
 

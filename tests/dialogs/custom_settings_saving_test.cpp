@@ -1,0 +1,190 @@
+// The working copy of the advanced definitions against another user and
+// another run of the dialog: what the opening trusts, how the copy is
+// written, and what OK does when the copy cannot be read or rewritten or
+// changed meanwhile.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/dialogs/custom_settings_fixture.h"
+#include "tests/platform/windows/other_user.h"
+
+namespace {
+
+using testing_support::CustomSettingsTest;
+using testing_support::DefinitionsText;
+using testing_support::MixedValues;
+using testing_support::PaperValues;
+using testing_support::ReadFileText;
+
+constexpr const char16_t* kIncorrect =
+    u"The contents of the definition file are incorrect.\nDefaults will be used.";
+constexpr const char16_t* kNotRead =
+    u"The per-paper settings could not be read from the definition file.\nThey were not saved, "
+    u"and the file was left as it is.";
+constexpr const char16_t* kNotSaved =
+    u"The per-paper settings could not be saved in the definition file.";
+constexpr const char16_t* kExportNotSaved =
+    u"You cannot export: the per-paper settings could not be saved in the definition file.";
+
+// A test's wait on a FIFO ends the test program rather than the run.
+constexpr unsigned kHangSeconds = 30;
+
+class SavingTest : public CustomSettingsTest {
+ protected:
+  SavingTest() : previous_umask_(::umask(022)) {}
+  ~SavingTest() override { ::umask(previous_umask_); }
+
+  // The texts of the messages shown so far, and forgets them.
+  std::vector<std::u16string> Messages() {
+    std::vector<std::u16string> texts;
+    for (const MessageBoxRequest& box : user.boxes) texts.push_back(box.text);
+    user.boxes.clear();
+    return texts;
+  }
+
+  // A regular file of this user's, readable and writable by this user only.
+  void ExpectPrivateCopy() const {
+    struct stat info;
+    ASSERT_EQ(::lstat(WorkingCopy().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+  }
+
+  // Export in a new opening: the messages it shows.
+  std::vector<std::u16string> ExportMessages() {
+    Messages();
+    Run([](DialogOnScreen& d) {
+      EXPECT_TRUE(d.click(kExportButton));
+      d.close();
+    });
+    return Messages();
+  }
+
+ private:
+  mode_t previous_umask_;
+};
+
+TEST_F(SavingTest, TheCopyIsWrittenPrivatelyAndNoPlantedNameIsFollowed) {
+  // Where the copy used to be written first, another user plants a link to
+  // a file of this user's.
+  folder.Write("mine.txt", "mine");
+  char planted[64];
+  std::snprintf(planted, sizeof planted, "talvo7d.px_.%lx.tmp",
+                static_cast<unsigned long>(::getpid()));
+  ASSERT_EQ(::symlink((folder / "mine.txt").c_str(), (folder / planted).c_str()), 0);
+
+  Run([](DialogOnScreen& d) { d.close(); });  // writes the default text
+  ExpectPrivateCopy();
+  EXPECT_EQ(Run([](DialogOnScreen& d) {
+              EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
+              EXPECT_TRUE(d.click(IDOK));
+            }),
+            IDOK);
+  ExpectPrivateCopy();
+  EXPECT_NE(ReadFileText(WorkingCopy()).find("<gamma>2</gamma>"), std::string::npos);
+  EXPECT_EQ(ReadFileText(folder / "mine.txt"), "mine");
+}
+
+// A FIFO would hold the opening for ever; a link may lead anywhere.
+TEST_F(SavingTest, ACopyThatIsNoRegularFileIsDamagedAndReplaced) {
+  const std::string valid = DefinitionsText(MixedValues);
+  folder.Write("elsewhere.px_", valid);
+  const struct {
+    const char* name;
+    std::function<int(const std::string&)> plant;
+  } cases[] = {
+      {"fifo", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600); }},
+      {"link to a valid copy",
+       [&](const std::string& path) {
+         return ::symlink((folder / "elsewhere.px_").c_str(), path.c_str());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(WorkingCopy());
+    ASSERT_EQ(c.plant(WorkingCopy()), 0);
+    ::alarm(kHangSeconds);
+    Run([](DialogOnScreen& d) { d.close(); });
+    ::alarm(0);
+    EXPECT_EQ(Messages(), std::vector<std::u16string>{kIncorrect});
+    EXPECT_EQ(g_definitions_valid, 0);
+    ExpectPrivateCopy();
+    EXPECT_EQ(ReadFileText(folder / "elsewhere.px_"), valid);
+  }
+}
+
+TEST_F(SavingTest, ACopyAnotherUserOwnsIsDamagedAndReplaced) {
+  const auto other = test_support::FindOtherUser();
+  if (!other) GTEST_SKIP() << "needs a second user (run as root)";
+  folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
+  ASSERT_EQ(::chown(WorkingCopy().c_str(), other->uid, other->gid), 0);
+  Run([](DialogOnScreen& d) { d.close(); });
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{kIncorrect});
+  EXPECT_EQ(g_definitions_valid, 0);
+  ExpectPrivateCopy();
+}
+
+// Mend: the copy the opening could not read keeps every paper's settings.
+TEST_F(SavingTest, ACopyTheOpeningCouldNotReadIsLeftAtOkAndTheUserTold) {
+  const std::string previous = DefinitionsText(MixedValues);
+  folder.Write("talvo7d.px_", previous);
+  winfiles::FailFileCall(1);  // the opening's open
+  EXPECT_EQ(Run([](DialogOnScreen& d) {
+              EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
+              EXPECT_TRUE(d.click(IDOK));
+            }),
+            IDOK);
+  EXPECT_TRUE(winfiles::FileCallFailed());
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{kNotRead});
+  EXPECT_EQ(ReadFileText(WorkingCopy()), previous);
+  EXPECT_EQ(Value(kItemGammaMode[0]), 2);
+  EXPECT_EQ(g_definitions_committed, kDefinitionsNotSaved);
+  EXPECT_EQ(ExportMessages(), std::vector<std::u16string>{kExportNotSaved});
+}
+
+// Mend: a rewrite that fails is told, with the file and the cause.
+TEST_F(SavingTest, ARewriteThatFailsIsToldAndExportSaysSo) {
+  folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
+  EXPECT_EQ(Run([](DialogOnScreen& d) {
+              winfiles::FailFileCall(4);  // after reading the copy: creating the new one
+              EXPECT_TRUE(d.click(IDOK));
+            }),
+            IDOK);
+  EXPECT_TRUE(winfiles::FileCallFailed());
+  const std::u16string path = g_definitions_path;
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{std::u16string(kNotSaved) + u"\n\n" + path +
+                                                    u": Input/output error"});
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
+  EXPECT_EQ(ExportMessages(), std::vector<std::u16string>{kExportNotSaved});
+}
+
+// Mend: another run's block saved while this dialog was open stays.
+TEST_F(SavingTest, OkWritesOnlyTheChangedBlocksIntoTheCopyAsItIsNow) {
+  folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
+  const PaperValues theirs = {0, 0, 33, 4, -7, 2, 3, 9, 1, 1};
+  const auto saved_meanwhile = [&](int paper, int section) {
+    return paper == 5 && section == 1 ? theirs : MixedValues(paper, section);
+  };
+  EXPECT_EQ(Run([&](DialogOnScreen& d) {
+              EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
+              folder.Write("talvo7d.px_", DefinitionsText(saved_meanwhile));
+              EXPECT_TRUE(d.click(IDOK));
+            }),
+            IDOK);
+  // Paper 1 at 360 dpi takes the dialog's values (the items' and the gamma
+  // chosen), every other block the file's.
+  const PaperValues ours = {2, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText([&](int paper, int section) {
+              return paper == 1 && section == 0 ? ours : saved_meanwhile(paper, section);
+            }));
+  EXPECT_EQ(g_definitions_committed, kDefinitionsCommitted);
+}
+
+}  // namespace
