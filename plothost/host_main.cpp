@@ -288,7 +288,7 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
       return Fail(path, output.name.empty()
                             ? "the configuration names no output: give -o OUTPUT or --port FOLDER"
                             : "the output " + Utf8FromUtf16(output.name.str()) +
-                                  " is no file on this machine");
+                                  " names no file on this machine");
     }
     failed_output.watch(output.file);
     if (!CanWriteOutput(output.file, why)) return Fail(output.file, "cannot be written: " + why);
@@ -319,9 +319,7 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
       return Fail(path, "plot cancelled: the output did not take the whole stream");
     }
     failed_output.keep();
-    std::printf(
-        "%d page%s plotted to %s\n", pages, pages == 1 ? "" : "s",
-        output.file.empty() ? Utf8FromUtf16(output.name.str()).c_str() : output.file.c_str());
+    std::printf("%d page%s plotted to %s\n", pages, pages == 1 ? "" : "s", output.file.c_str());
     return 0;
   } catch (const plothost::ScriptError& error) {
     failure = error.what();

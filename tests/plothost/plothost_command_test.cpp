@@ -419,6 +419,8 @@ TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
                            "/examples/roll-paper.cfg --script " +
                            folder.string() + "/";
   // The shell counts the limit in blocks of 512 or 1024 bytes.
+  const fs::path other_drive = folder / "other-drive.cfg";
+  fs::rename(WithSetting("roll-paper.cfg", "output", "C:\\plots\\out.prn"), other_drive);
   const auto limited = [](int blocks) {
     return "sh -c 'trap \"\" XFSZ; ulimit -f " + std::to_string(blocks) +
            "; exec \"$0\" \"$@\"' " TALVO_BUILD_DIR "/bin/plothost";
@@ -454,6 +456,11 @@ TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
        "",
        plot + "dot.txt -o " + folder.string(),
        {folder.string() + ": cannot be written: Is a directory\n"}},
+      {"another drive",
+       "",
+       "plot talvo_kq7d_en15_32_12 --config " + other_drive.string() + " --script " +
+           folder.string() + "/dot.txt",
+       {"the output C:\\plots\\out.prn names no file on this machine\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
