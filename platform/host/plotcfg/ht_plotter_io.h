@@ -52,7 +52,7 @@ class HT_Plotter_IO : public HT_Counted {
 
   std::FILE* file_ = nullptr;
   bool started_ = false;  // this plot's output was opened before
-  bool failed_ = false;   // a write since the start fell short
+  bool failed_ = false;   // opening, a write or the close failed since the start
 };
 
 #pragma GCC visibility pop
