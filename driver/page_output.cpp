@@ -79,6 +79,14 @@ class Page_Output {
     window_open = false;
   }
 
+  // Ends the plotter output. An output that did not take the whole stream
+  // fails the page, unless the page was cancelled (a short write cancels it
+  // too, and that is reported as a cancellation).
+  void end_output(bool cancelled) {
+    output_started = false;
+    if (!device_.m_plotter_io->end() && !cancelled) fail(kPlotterIoLabel);
+  }
+
   [[noreturn]] void fail(const WCHAR* detail) {
     const HT_String kept = detail;
     release();
@@ -244,7 +252,10 @@ void RASTER_Driver::end_picture() {
     page.reader = image->createRowReader(Img::Size{size.width, size.height - m_origin_y},
                                          Img::Point{0, m_origin_y});
   }
-  if (page.reader == nullptr) return;  // nothing to send: the output ends, the raster goes
+  if (page.reader == nullptr) {  // nothing to send: the output ends, the raster goes
+    page.end_output(false);
+    return;
+  }
 
   // A file takes one copy; a port takes the copies from the spool file.
   ResetSpool();
@@ -311,6 +322,7 @@ void RASTER_Driver::end_picture() {
   const int end_row = rows - m_origin_y;
   bool pending = false;  // the band holds its first row
   bool whole = true;
+  bool cancelled = false;
   int band_top = 0;
   for (int row = m_origin_y; row < end_row; ++row) {
     StepPagesBar();
@@ -318,6 +330,7 @@ void RASTER_Driver::end_picture() {
     if (query_abort() != 0) {
       m_copies = 1;
       whole = false;
+      cancelled = true;
       break;
     }
     std::uint8_t* at = page.band + (pending ? static_cast<std::size_t>(band_width) * 4 : 0);
@@ -351,5 +364,6 @@ void RASTER_Driver::end_picture() {
   }
   CloseProgressWindow();
   page.window_open = false;
+  page.end_output(cancelled);
   page.release();
 }

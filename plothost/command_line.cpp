@@ -36,7 +36,9 @@ bool IsFolderName(const std::string& name) {
 std::string CommandUsage(const std::string& command) {
   std::string synopsis;
   std::string arguments;
-  bool include = false;  // whether the argument being described is shown
+  bool include = false;    // whether the argument being described is shown
+  bool in_usage = false;   // the last line belongs to a command's synopsis
+  bool own_usage = false;  // ... and that command is `command`
   std::string_view rest = kUsage;
   while (!rest.empty()) {
     const std::string_view line = rest.substr(0, rest.find('\n'));
@@ -47,11 +49,19 @@ std::string CommandUsage(const std::string& command) {
         (lead == "usage: " || lead.find_first_not_of(' ') == std::string_view::npos)) {
       const std::string_view usage = line.substr(program);
       const std::string_view words = usage.substr(std::string_view("plothost ").size());
-      if (words.substr(0, words.find(' ')) == command) {
+      in_usage = true;
+      own_usage = words.substr(0, words.find(' ')) == command;
+      if (own_usage) {
         synopsis += (synopsis.empty() ? "usage: " : "       ") + std::string(usage) + "\n";
       }
       continue;
     }
+    // A synopsis too long for one line goes on, deeper, on the next.
+    if (in_usage && line.starts_with("   ")) {
+      if (own_usage) synopsis += std::string(line) + "\n";
+      continue;
+    }
+    in_usage = false;
     // "  NAME  text" opens an argument's description; deeper lines go on with it.
     if (line.starts_with("  ") && line.size() > 2 && line[2] != ' ') {
       const std::string_view name = line.substr(2, line.find(' ', 2) - 2);

@@ -1,10 +1,13 @@
 // The host program of one host interface variant.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -181,6 +184,61 @@ struct FileState {
   }
 };
 
+// Whether the plot can write its output: an existing one is opened for
+// writing (without waiting and without emptying it), a new one is created
+// and removed again. False with `why` set to the system's reason.
+bool CanWriteOutput(const std::string& file, std::string& why) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    created = fd >= 0;
+  }
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  if (created) ::unlink(file.c_str());
+  return true;
+}
+
+// Clears up after a plot that fails, on every way out: the output it wrote
+// goes (a regular file only, never a device), and the person learns what
+// the plotter output reported about it. A plot the person cancelled keeps
+// what it sent.
+class FailedPlotOutput {
+ public:
+  explicit FailedPlotOutput(const HT_Error_Handler& handler) : handler_(handler) {}
+  ~FailedPlotOutput() {
+    if (kept_ || file_.empty()) return;
+    const HT_Exception* report = handler_.last_report();
+    std::string reason;
+    if (report != nullptr && report->message_id() == HT_MESSAGE_PLOT_OUTPUT) {
+      reason = Utf8FromUtf16(report->what().str());
+    }
+    struct stat info;
+    const bool removed = ::lstat(file_.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                         !FileState::Of(file_).same_as(before_) && ::unlink(file_.c_str()) == 0;
+    if (removed) reason += reason.empty() ? "removed" : " (removed)";
+    if (!reason.empty()) Fail(file_, reason);
+  }
+  FailedPlotOutput(const FailedPlotOutput&) = delete;
+  FailedPlotOutput& operator=(const FailedPlotOutput&) = delete;
+
+  void watch(const std::string& file) {
+    file_ = file;
+    before_ = FileState::Of(file);
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  const HT_Error_Handler& handler_;
+  std::string file_;
+  FileState before_;
+  bool kept_ = false;
+};
+
 // The records file starts empty; the printer-output module appends to it.
 bool StartRecords(const std::string& records, std::string& why) {
   if (records.empty()) return true;
@@ -197,6 +255,7 @@ bool StartRecords(const std::string& records, std::string& why) {
 // output name), the device with its configuration established, then page by
 // page through the device's actions, each page ending with its output. The
 // progress window shows on the terminal; Ctrl-C cancels the plot. An output
+// that cannot be written fails the plot before its first page; an output
 // that a failed plot wrote is removed.
 int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
          const std::string& path) {
@@ -213,7 +272,7 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
   } restore{before};
 
   PlotOutput output;
-  FileState output_before;
+  FailedPlotOutput failed_output(*handler);
   std::string failure;
   try {
     const plothost::PlotScript script = plothost::ReadPlotScript(line.script);
@@ -225,7 +284,14 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
     plothost::LoadPlotConfiguration(line.config, *definition);
     output =
         OutputOf(line, definition->get_plotter_configuration()->get_io_configuration()->get_port());
-    output_before = FileState::Of(output.file);
+    if (output.file.empty()) {
+      return Fail(path, output.name.empty()
+                            ? "the configuration names no output: give -o OUTPUT or --port FOLDER"
+                            : "the output " + Utf8FromUtf16(output.name.str()) +
+                                  " names no file on this machine");
+    }
+    failed_output.watch(output.file);
+    if (!CanWriteOutput(output.file, why)) return Fail(output.file, "cannot be written: " + why);
     HT_CAD_Shoebox cad;
     cad.set_abort(&abort);
     cad.set_output_name(output.name);
@@ -246,13 +312,14 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
       std::fflush(stdout);
     });
     if (!whole) {
-      return Fail(path, g_interrupted != 0
-                            ? "plot cancelled"
-                            : "plot cancelled: the output did not take the whole stream");
+      if (g_interrupted != 0) {
+        failed_output.keep();
+        return Fail(path, "plot cancelled");
+      }
+      return Fail(path, "plot cancelled: the output did not take the whole stream");
     }
-    std::printf(
-        "%d page%s plotted to %s\n", pages, pages == 1 ? "" : "s",
-        output.file.empty() ? Utf8FromUtf16(output.name.str()).c_str() : output.file.c_str());
+    failed_output.keep();
+    std::printf("%d page%s plotted to %s\n", pages, pages == 1 ? "" : "s", output.file.c_str());
     return 0;
   } catch (const plothost::ScriptError& error) {
     failure = error.what();
@@ -263,9 +330,6 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
     failure = plothost::DescribeHostError(error);
   }
   user.finish_line();
-  if (!output.file.empty() && !FileState::Of(output.file).same_as(output_before)) {
-    std::remove(output.file.c_str());
-  }
   return Fail(path, failure);
 }
 

@@ -1,7 +1,5 @@
 #include "plothost/pwg_jobs.h"
 
-#include <cups/raster.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -9,50 +7,46 @@ namespace plothost {
 namespace {
 
 constexpr std::string_view kSync = "RaS2";
-constexpr std::size_t kHeaderBytes = sizeof(cups_page_header2_t);
 // A run byte of 128 ends the row: the rest is white.
 constexpr unsigned char kRowEnd = 128;
-
-// PWG Raster headers are big-endian; their layout is libcups' header.
-std::uint32_t Field(std::string_view header, std::size_t offset) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    value = value << 8 | static_cast<unsigned char>(header[offset + i]);
-  }
-  return value;
-}
+constexpr const char* kNotWhole = "cannot be read whole: ";
 
 // Moves `at` past one page's compressed rows: each row a repeat count, then
-// runs of one repeated pixel or of literal pixels until the row is full.
-bool SkipRows(std::string_view stream, std::size_t& at, std::uint32_t height,
-              std::uint32_t bytes_per_line, std::uint32_t pixel_bytes, std::string& error) {
-  const std::uint64_t row_pixels = bytes_per_line / pixel_bytes;
-  for (std::uint64_t rows = 0; rows < height;) {
+// runs of one repeated unit or of literal units until the row is full.
+bool SkipRows(std::string_view stream, std::size_t& at, const PwgPageHeader& header,
+              std::string& error) {
+  const std::uint64_t unit_bytes = PwgRunUnitBytes(header);
+  const std::uint64_t row_units = header.bytes_per_line / unit_bytes;
+  for (std::uint64_t rows = 0; rows < header.height;) {
     if (at >= stream.size()) {
-      error = "the page ends early, at row " + std::to_string(rows);
+      error = "ends early, at row " + std::to_string(rows);
       return false;
     }
     rows += static_cast<unsigned char>(stream[at++]) + 1u;
-    for (std::uint64_t filled = 0; filled < row_pixels;) {
+    for (std::uint64_t filled = 0; filled < row_units;) {
       if (at >= stream.size()) {
-        error = "a row ends early";
+        error = "ends early, in a row";
         return false;
       }
       const auto run = static_cast<unsigned char>(stream[at++]);
-      std::uint64_t pixels = 0;
+      std::uint64_t units = 0;
       std::uint64_t bytes = 0;
       if (run == kRowEnd) {
-        pixels = row_pixels - filled;
+        units = row_units - filled;
       } else if (run < kRowEnd) {
-        pixels = run + 1u;
-        bytes = pixel_bytes;
+        units = run + 1u;
+        bytes = unit_bytes;
       } else {
-        pixels = 257u - run;
-        bytes = pixels * pixel_bytes;
+        units = 257u - run;
+        bytes = units * unit_bytes;
       }
-      filled += pixels;
-      if (filled > row_pixels || bytes > stream.size() - at) {
-        error = "a row does not fit the page";
+      filled += units;
+      if (filled > row_units) {
+        error = "has a row longer than the page";
+        return false;
+      }
+      if (bytes > stream.size() - at) {
+        error = "ends early, in a row";
         return false;
       }
       at += bytes;
@@ -63,39 +57,42 @@ bool SkipRows(std::string_view stream, std::size_t& at, std::uint32_t height,
 
 }  // namespace
 
-bool SplitPwgJobs(std::string_view stream, std::vector<std::string_view>& jobs,
-                  std::string& error) {
+bool SplitPwgJobs(std::string_view stream, std::vector<PwgJob>& jobs, std::string& error) {
   jobs.clear();
+  if (!stream.starts_with(kSync)) {
+    error = "not a raster stream";
+    return false;
+  }
+  // Whatever follows a page that is not a sync word is the next page.
+  int number = 0;  // of the page, over all jobs
   std::size_t at = 0;
   while (at < stream.size()) {
-    if (stream.substr(at, kSync.size()) != kSync) {
-      error = "no PWG Raster job at byte " + std::to_string(at);
-      return false;
-    }
+    PwgJob& job = jobs.emplace_back();
     const std::size_t start = at;
     at += kSync.size();
+    job.bytes = stream.substr(start, at - start);
     while (at < stream.size() && stream.substr(at, kSync.size()) != kSync) {
-      if (stream.size() - at < kHeaderBytes) {
-        error = "a page header ends early";
+      const std::string page = "page " + std::to_string(++number);
+      if (stream.size() - at < kPwgPageHeaderBytes) {
+        error = kNotWhole + page + " ends early, in its header";
         return false;
       }
-      const std::string_view header = stream.substr(at, kHeaderBytes);
-      at += kHeaderBytes;
-      const std::uint32_t height = Field(header, offsetof(cups_page_header2_t, cupsHeight));
-      const std::uint32_t bits = Field(header, offsetof(cups_page_header2_t, cupsBitsPerPixel));
-      const std::uint32_t bytes_per_line =
-          Field(header, offsetof(cups_page_header2_t, cupsBytesPerLine));
-      const std::uint32_t pixel_bytes = bits < 8 ? 1 : bits / 8;
-      if (bits == 0 || bytes_per_line == 0 || bytes_per_line % pixel_bytes != 0) {
-        error = "a page header with no row size";
+      const PwgPageHeader header = ReadPwgPageHeader(stream.substr(at));
+      if (const std::string why = CheckPwgPageHeader(header); !why.empty()) {
+        error = page + ": " + why;
         return false;
       }
-      if (!SkipRows(stream, at, height, bytes_per_line, pixel_bytes, error)) return false;
+      at += kPwgPageHeaderBytes;
+      std::string why;
+      if (!SkipRows(stream, at, header, why)) {
+        error = kNotWhole + page + " " + why;
+        return false;
+      }
+      job.pages.push_back(header);
+      job.bytes = stream.substr(start, at - start);
     }
-    jobs.push_back(stream.substr(start, at - start));
   }
-  if (jobs.empty()) error = "no PWG Raster job";
-  return !jobs.empty();
+  return true;
 }
 
 }  // namespace plothost

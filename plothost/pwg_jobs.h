@@ -7,12 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "plothost/pwg_page_header.h"
+
 namespace plothost {
 
+// One job: its bytes from its sync word on, and the header of each page.
+struct PwgJob {
+  std::string_view bytes;
+  std::vector<PwgPageHeader> pages;
+};
+
 // The jobs of `stream` in order, each from its sync word to the next one's.
-// False, with `error` set, when the stream does not consist of whole PWG
-// Raster jobs (only their page framing is read here: the headers' sizes and
-// each row's run lengths).
-bool SplitPwgJobs(std::string_view stream, std::vector<std::string_view>& jobs, std::string& error);
+// Every page header is checked (CheckPwgPageHeader) and its rows walked to
+// the next header, so that nothing is read from a page that the bytes do
+// not hold. False, with `error` set, when the stream is not whole PWG
+// Raster jobs of such pages: `jobs` then holds the whole pages before the
+// damage (its job cut after the last of them), and `error` names the page
+// ("page N: ...", pages counted over all jobs from 1).
+bool SplitPwgJobs(std::string_view stream, std::vector<PwgJob>& jobs, std::string& error);
 
 }  // namespace plothost

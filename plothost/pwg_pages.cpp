@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plothost/pwg_jobs.h"
+#include "plothost/pwg_page_header.h"
 
 namespace plothost {
 namespace {
@@ -27,9 +28,9 @@ struct PageKind {
   bool ink = false;
 };
 
-PageKind KindOf(const cups_page_header2_t& header) {
+PageKind KindOf(const PwgPageHeader& header) {
   PageKind kind;
-  switch (header.cupsColorSpace) {
+  switch (header.color_space) {
     case CUPS_CSPACE_SRGB:
       kind = {"sRGB", 3};
       break;
@@ -51,16 +52,18 @@ PageKind KindOf(const cups_page_header2_t& header) {
     default:
       return {};
   }
-  kind.bits = static_cast<int>(header.cupsBitsPerColor);
+  kind.bits = static_cast<int>(header.bits_per_color);
   const bool bits_fit = kind.bits == 8 || kind.bits == 16 || (kind.bits == 1 && kind.channels == 1);
-  const unsigned bits_per_pixel = header.cupsBitsPerColor * static_cast<unsigned>(kind.channels);
-  if (!bits_fit || header.cupsColorOrder != CUPS_ORDER_CHUNKED ||
-      header.cupsBitsPerPixel != bits_per_pixel || header.cupsWidth == 0 ||
-      header.cupsBytesPerLine != (header.cupsWidth * bits_per_pixel + 7) / 8) {
+  if (!bits_fit ||
+      header.bits_per_pixel != header.bits_per_color * static_cast<unsigned>(kind.channels)) {
     return {};
   }
   return kind;
 }
+
+// Whatever page is read, PNG holds it.
+static_assert(kMaxPwgPageDots <= PNG_USER_WIDTH_MAX && kMaxPwgPageDots <= PNG_USER_HEIGHT_MAX);
+static_assert(kMaxPwgDpi / 0.0254 + 0.5 < PNG_UINT_31_MAX);
 
 // One PNG file written row by row. libpng reports errors by a long jump, so
 // every call into it sits in a function with nothing to destroy.
@@ -71,7 +74,7 @@ class PngFile {
     if (file_ != nullptr) std::fclose(file_);
   }
 
-  bool open(const std::string& path, const cups_page_header2_t& header, const PageKind& kind) {
+  bool open(const std::string& path, const PwgPageHeader& header, const PageKind& kind) {
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) {
       std::snprintf(message_, sizeof message_, "cannot be written");
@@ -101,15 +104,15 @@ class PngFile {
   const char* message() const { return message_; }
 
  private:
-  bool start(const cups_page_header2_t& header, const PageKind& kind) {
+  bool start(const PwgPageHeader& header, const PageKind& kind) {
     if (setjmp(png_jmpbuf(png_))) return false;
     png_init_io(png_, file_);
-    png_set_IHDR(png_, info_, header.cupsWidth, header.cupsHeight, kind.bits,
+    png_set_IHDR(png_, info_, header.width, header.height, kind.bits,
                  kind.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // Dots per inch as dots per metre.
-    png_set_pHYs(png_, info_, static_cast<png_uint_32>(header.HWResolution[0] / 0.0254 + 0.5),
-                 static_cast<png_uint_32>(header.HWResolution[1] / 0.0254 + 0.5),
+    png_set_pHYs(png_, info_, static_cast<png_uint_32>(header.resolution_x / 0.0254 + 0.5),
+                 static_cast<png_uint_32>(header.resolution_y / 0.0254 + 0.5),
                  PNG_RESOLUTION_METER);
     png_write_info(png_, info_);
     return true;
@@ -128,20 +131,20 @@ class PngFile {
   char message_[256] = "";
 };
 
-std::string Describe(int number, const cups_page_header2_t& header, const PageKind& kind) {
+std::string Describe(int number, const PwgPageHeader& header, const PageKind& kind) {
   char text[160];
   std::snprintf(text, sizeof text, "page %d: %u x %u dots at %u x %u dpi, %s %d-bit", number,
-                header.cupsWidth, header.cupsHeight, header.HWResolution[0], header.HWResolution[1],
-                kind.name, kind.bits);
+                header.width, header.height, header.resolution_x, header.resolution_y, kind.name,
+                kind.bits);
   return text;
 }
 
 // Reads one page's rows and, with a file, writes them to it.
-bool CopyRows(cups_raster_t* raster, const cups_page_header2_t& header, const PageKind& kind,
+bool CopyRows(cups_raster_t* raster, const PwgPageHeader& header, const PageKind& kind,
               PngFile* png, std::string& error) {
-  std::vector<unsigned char> row(header.cupsBytesPerLine);
-  for (unsigned y = 0; y < header.cupsHeight; ++y) {
-    if (cupsRasterReadPixels(raster, row.data(), header.cupsBytesPerLine) == 0) {
+  std::vector<unsigned char> row(header.bytes_per_line);
+  for (unsigned y = 0; y < header.height; ++y) {
+    if (cupsRasterReadPixels(raster, row.data(), header.bytes_per_line) == 0) {
       error = "the page ends early, at row " + std::to_string(y);
       return false;
     }
@@ -184,16 +187,23 @@ bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) 
   return true;
 }
 
-// Lists one page and, with a prefix, writes it as PNG. False with `error`
-// set when it cannot be shown whole.
-bool ShowPage(cups_raster_t* raster, const cups_page_header2_t& header, int number,
+// Lists the next page of `raster`, whose header the split read as
+// `header`, and, with a prefix, writes it as PNG. False with `error` set
+// when it cannot be shown whole.
+bool ShowPage(cups_raster_t* raster, const PwgPageHeader& header, int number,
               const std::string& path, const std::string& png_prefix, std::string& listing,
               std::string& error) {
   const PageKind kind = KindOf(header);
   const std::string page = path + ": page " + std::to_string(number);
   if (kind.name == nullptr) {
-    error = page + ": colour space " + std::to_string(header.cupsColorSpace) + " with " +
-            std::to_string(header.cupsBitsPerColor) + " bits a colour is not shown";
+    error = page + ": colour space " + std::to_string(header.color_space) + " with " +
+            std::to_string(header.bits_per_color) + " bits a colour is not shown";
+    return false;
+  }
+  cups_page_header2_t read;
+  if (!cupsRasterReadHeader2(raster, &read) || read.cupsWidth != header.width ||
+      read.cupsHeight != header.height || read.cupsBytesPerLine != header.bytes_per_line) {
+    error = page + ": its header cannot be read";
     return false;
   }
   listing += Describe(number, header, kind);
@@ -223,31 +233,38 @@ bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::s
                   std::string& error) {
   std::string stream;
   if (!ReadWhole(path, stream, error)) return false;
-  // A stream of several jobs is shown job after job; anything else is left
-  // to libcups whole, which says what is wrong with it.
-  std::vector<std::string_view> jobs;
-  std::string split_error;
-  if (!SplitPwgJobs(stream, jobs, split_error)) jobs = {stream};
+  return ShowPwgStream(stream, path, png_prefix, listing, error);
+}
 
-  bool good = true;
+bool ShowPwgStream(std::string_view stream, const std::string& name, const std::string& png_prefix,
+                   std::string& listing, std::string& error) {
+  // libcups reads only what the split found whole: pages it has checked.
+  std::vector<PwgJob> jobs;
+  std::string damage;
+  const bool whole = SplitPwgJobs(stream, jobs, damage);
   int number = 0;
-  for (const std::string_view job : jobs) {
-    MemoryReader reader{job};
+  for (const PwgJob& job : jobs) {
+    if (job.pages.empty()) continue;
+    MemoryReader reader{job.bytes};
     cups_raster_t* raster = cupsRasterOpenIO(MemoryReader::Read, &reader, CUPS_RASTER_READ);
     if (raster == nullptr) {
-      error = path + ": not a raster stream";
+      error = name + ": not a raster stream";
       return false;
     }
-    cups_page_header2_t header;
-    while (good && cupsRasterReadHeader2(raster, &header)) {
-      ++number;
-      good = ShowPage(raster, header, number, path, png_prefix, listing, error);
+    bool good = true;
+    for (const PwgPageHeader& header : job.pages) {
+      good = ShowPage(raster, header, ++number, name, png_prefix, listing, error);
+      if (!good) break;
     }
     cupsRasterClose(raster);
     if (!good) return false;
   }
+  if (!whole) {
+    error = name + ": " + damage;
+    return false;
+  }
   if (number == 0) {
-    error = path + (stream.empty() ? ": not a raster stream" : ": no page");
+    error = name + ": no page";
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plothost {
 
@@ -13,5 +14,12 @@ namespace plothost {
 // of a kind this does not show.
 bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
                   std::string& error);
+
+// ShowPwgPages of a stream already read, `name` leading each error. Every
+// page header is checked against its limits and the bytes that follow
+// before a page is read, so the pages before any damage are shown and the
+// damage is the error.
+bool ShowPwgStream(std::string_view stream, const std::string& name, const std::string& png_prefix,
+                   std::string& listing, std::string& error);
 
 }  // namespace plothost

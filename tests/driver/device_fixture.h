@@ -133,7 +133,8 @@ class ShortOutput : public HT_Plotter_IO {
 };
 
 // A plotter output that keeps what it takes: at most `capacity` bytes a
-// write. It starts when `starts` says so, with no file behind it.
+// write. It starts when `starts` says so, with no file behind it, and ends
+// cleanly while `ends` says so.
 class KeptOutput : public HT_Plotter_IO {
  public:
   explicit KeptOutput(bool starts = true) : HT_Plotter_IO(nullptr), starts_(starts) {}
@@ -148,9 +149,10 @@ class KeptOutput : public HT_Plotter_IO {
   }
   bool end() override {
     ++ended;
-    return true;
+    return ends;
   }
   std::string kept;
+  bool ends = true;
   int capacity = 1 << 30;
   int started = 0;
   int ended = 0;

@@ -177,16 +177,16 @@ TEST_F(PageStreamTest, EveryEntryAtBothResolutionsReadsBackAsItsRaster) {
 
 TEST_F(PageStreamTest, CopiesToAPortRepeatTheJobFromTheSpoolFile) {
   const std::string stream = Plot(u"720 dpi, True Color", 3);
-  std::vector<std::string_view> jobs;
+  std::vector<plothost::PwgJob> jobs;
   std::string error;
   ASSERT_TRUE(plothost::SplitPwgJobs(stream, jobs, error)) << error;
   ASSERT_EQ(jobs.size(), 3u);
-  for (const std::string_view job : jobs) ExpectPage(job, 720, false);
-  EXPECT_EQ(jobs[1], jobs[0]);
-  EXPECT_EQ(jobs[2], jobs[0]);
+  for (const plothost::PwgJob& job : jobs) ExpectPage(job.bytes, 720, false);
+  EXPECT_EQ(jobs[1].bytes, jobs[0].bytes);
+  EXPECT_EQ(jobs[2].bytes, jobs[0].bytes);
   std::ifstream spool(port + "/talvo.cpy", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(spool), std::istreambuf_iterator<char>()),
-            jobs[0]);
+            jobs[0].bytes);
 }
 
 }  // namespace

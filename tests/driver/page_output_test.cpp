@@ -422,6 +422,45 @@ TEST_F(PageOutputTest, AShortWriteCancelsThroughTheAbortObjectOrFailsWithoutOne)
   ExpectPageReleased();
 }
 
+// Mend: the last bytes of a page may reach the disk only when the output
+// ends; an end that fails fails the page, whichever way it ended.
+TEST_F(PageOutputTest, AnOutputThatDoesNotEndCleanlyFailsThePageUnlessItWasCancelled) {
+  const struct {
+    const char* name;
+    int copies;
+    bool to_port;
+    bool raster;
+  } cases[] = {
+      {"one copy to a file", 1, false, true},
+      {"three copies to a port", 3, true, true},
+      {"no raster", 1, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewHostAndDevice();
+    *recording = Recording{};
+    Start(u"360 dpi, 256 Colors", {0, 9, 0, 9}, c.copies, c.to_port);
+    Draw();
+    if (!c.raster) device->m_raster.release_image();
+    output->ends = false;
+    ExpectPageFailure(u"m_plotter_io");
+    EXPECT_EQ(output->started, 1);
+    ExpectPageReleased();
+  }
+
+  // A cancelled page, by the user or by a short write, stays a cancel.
+  NewHostAndDevice();
+  *recording = Recording{};
+  HT_Plot_Abort abort;
+  Start(u"360 dpi, 256 Colors", {0, 9, 0, 9}, 1, false, &abort);
+  Draw();
+  output->capacity = 3;
+  output->ends = false;
+  device->end_picture();
+  EXPECT_TRUE(abort.cancelled());
+  ExpectPageReleased();
+}
+
 TEST_F(PageOutputTest, ModuleRefusalsEndThePageWithTheModuleText) {
   const struct {
     const char* entry;

@@ -76,8 +76,18 @@ TEST(CommandLine, EachCommandHasItsOwnUsage) {
             "usage: plothost show OUTPUT [--png PREFIX]\n"
             "  show       list the pages of a printer stream (PWG Raster)\n"
             "  --png PREFIX      write each page shown as PREFIX-1.png, PREFIX-2.png, ...\n");
+  // The plot synopsis takes two lines; the options of both are described.
   const std::string plot = plothost::CommandUsage("plot");
-  EXPECT_NE(plot.find("\n  --script FILE "), std::string::npos) << plot;
+  EXPECT_EQ(plot.rfind("usage: plothost plot PLUGIN --config FILE --script FILE "
+                       "[-o OUTPUT | --port FOLDER]\n"
+                       "                     [--records FILE] [--language NAME]\n",
+                       0),
+            0u)
+      << plot;
+  for (const char* option : {"\n  --script FILE ", "\n  -o OUTPUT ", "\n  --port FOLDER ",
+                             "\n  --records FILE ", "\n  --language NAME "}) {
+    EXPECT_NE(plot.find(option), std::string::npos) << option << "\n" << plot;
+  }
   EXPECT_EQ(plot.find("\n  --png "), std::string::npos) << plot;
   EXPECT_EQ(plothost::CommandUsage("print"), "");
   EXPECT_EQ(plothost::CommandUsage("plothost"), "");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -398,6 +399,98 @@ TEST(PlothostCommand, PlotsCopiesToAPortAndTheRecordsThatReachedThePrinter) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"port.prn", "talvo.cpy"}));
   fs::remove_all(port);
+}
+
+// Mends: a disk that filled at the last flush went unseen ("1 page
+// plotted", exit 0); an output that stopped taking the stream mid-page
+// stayed behind with no reason given; an output that could not be opened
+// showed only after the first page, as a module failure. A file-size limit
+// on the plot (its signal ignored: writes fail with EFBIG) fills the disk.
+TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(kScratch) / "failing-output";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "dot.txt") << "page\ndot 100 100\n";
+  std::ofstream(folder / "filled.txt") << "page\ncolor 255 0 0\ntriangles 0 0 2800 0 0 4000\n"
+                                          "color 0 0 255\ntriangles 2800 4000 0 4000 2800 0\n";
+  const std::string out = (folder / "out.pwg").string();
+  const std::string plot = "plot talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR
+                           "/examples/roll-paper.cfg --script " +
+                           folder.string() + "/";
+  // The shell counts the limit in blocks of 512 or 1024 bytes.
+  const fs::path other_drive = folder / "other-drive.cfg";
+  fs::rename(WithSetting("roll-paper.cfg", "output", "C:\\plots\\out.prn"), other_drive);
+  const auto limited = [](int blocks) {
+    return "sh -c 'trap \"\" XFSZ; ulimit -f " + std::to_string(blocks) +
+           "; exec \"$0\" \"$@\"' " TALVO_BUILD_DIR "/bin/plothost";
+  };
+  const struct {
+    const char* name;
+    std::string program;
+    std::string arguments;
+    std::vector<std::string> expected;
+  } cases[] = {
+      // A page of one dot fits the output's buffer: the disk refuses it at
+      // the end.
+      {"full at the end",
+       limited(1),
+       plot + "dot.txt -o " + out,
+       {"error 104: Image Engine File Writer DLL load failure\n"
+        "  where: RASTER_Driver::end_picture\n  what: m_plotter_io\n",
+        out + ": File too large (removed)\n"}},
+      {"full mid-page",
+       limited(4),
+       plot + "filled.txt -o " + out,
+       {"plot cancelled: the output did not take the whole stream\n",
+        out + ": File too large (removed)\n"}},
+      {"missing folder",
+       "",
+       plot + "dot.txt -o " + folder.string() + "/no/such/out.pwg",
+       {"/no/such/out.pwg: cannot be written: No such file or directory\n"}},
+      {"port in a missing folder",
+       "",
+       plot + "dot.txt --port " + folder.string() + "/no/such",
+       {"/no/such/port.prn: cannot be written: No such file or directory\n"}},
+      {"a folder",
+       "",
+       plot + "dot.txt -o " + folder.string(),
+       {folder.string() + ": cannot be written: Is a directory\n"}},
+      {"another drive",
+       "",
+       "plot talvo_kq7d_en15_32_12 --config " + other_drive.string() + " --script " +
+           folder.string() + "/dot.txt",
+       {"the output C:\\plots\\out.prn names no file on this machine\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandRun run =
+        c.program.empty() ? Plothost(c.arguments) : Plothost(c.arguments, c.program);
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    for (const std::string& expected : c.expected) {
+      EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    }
+    EXPECT_EQ(run.output.find("plotted"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out));
+  }
+
+  // Two copies to a port that is a full device: the device is named with
+  // the reason, and stays.
+  if (std::FILE* full = std::fopen("/dev/full", "wb")) {
+    std::fclose(full);
+    const fs::path port = folder / "port";
+    fs::create_directories(port);
+    fs::create_symlink("/dev/full", port / "port.prn");
+    const CommandRun run = Plothost("plot talvo_kq7d_en15_32_12 --config " +
+                                    WithSetting("roll-paper.cfg", "copies", "2") + " --script " +
+                                    (folder / "dot.txt").string() + " --port " + port.string());
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find((port / "port.prn").string() + ": No space left on device\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists("/dev/full"));
+  }
+  fs::remove_all(folder);
 }
 
 TEST(PlothostCommand, ReportsAMissingDrcFileAsTheHostWould) {

@@ -6,6 +6,8 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -196,7 +198,8 @@ TEST_F(PlothostShow, ListsWithoutImagesAndRefusesWhatItCannotShow) {
       {"show " + kScratch + "/missing.pwg", 1, "missing.pwg: No such file or directory"},
       {"show " + kScratch + "/text.pwg", 1, "text.pwg: not a raster stream"},
       {"show " + kScratch + "/empty.pwg", 1, "empty.pwg: no page"},
-      {"show " + cut + " --png " + kScratch + "/cut", 1, "cut.pwg: page 2: the page ends early"},
+      {"show " + cut + " --png " + kScratch + "/cut", 1,
+       "cut.pwg: cannot be read whole: page 2 ends early"},
       {"show " + cmyk, 1, "page 1: colour space 6 with 8 bits a colour is not shown"},
       {"show " + stream + " --png " + kScratch + "/no/such/folder/p", 1, "cannot be written"},
       {"show", 2, "no printer stream given"},
@@ -233,6 +236,144 @@ TEST_F(PlothostShow, JobsOneAfterAnotherAreShownInTurn) {
   Png png;
   ASSERT_TRUE(ReadPng(kScratch + "/both-3.png", png));
   EXPECT_EQ(png.pixels, MakePage(CUPS_CSPACE_SW, 8, 1, 6, 2, 720).pixels);
+}
+
+// Mend: a damaged stream of several jobs went to libcups whole, which read
+// its first job only and called it fine.
+TEST_F(PlothostShow, DamageInAnyJobIsAnErrorAfterThePagesBeforeIt) {
+  const std::string first = kScratch + "/first.pwg";
+  const std::string second = kScratch + "/second.pwg";
+  WriteStream(first, {MakePage(CUPS_CSPACE_SRGB, 8, 3, 30, 7, 360)});
+  WriteStream(second, {MakePage(CUPS_CSPACE_SW, 8, 1, 5, 3, 720),
+                       MakePage(CUPS_CSPACE_SW, 8, 1, 60, 20, 720)});
+  const std::string both = ReadFile(first) + ReadFile(second);
+  const struct {
+    const char* name;
+    std::string stream;
+    std::string expected;
+  } cases[] = {
+      {"second job cut short", both.substr(0, both.size() - 100),
+       "cannot be read whole: page 3 ends early"},
+      {"junk after the last job", both + "junk",
+       "cannot be read whole: page 4 ends early, in its header"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string stream = kScratch + "/damaged.pwg";
+    std::ofstream(stream, std::ios::binary) << c.stream;
+    const CommandRun run = Plothost("show " + stream + " --png " + kScratch + "/damaged");
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("page 2: 5 x 3 dots at 720 x 720 dpi, sGray 8-bit"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("damaged.pwg: " + c.expected), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(kScratch + "/damaged-2.png"));
+  }
+}
+
+// A page header written field by field, as a hostile stream may hold it,
+// followed by `rows`.
+struct RawPage {
+  std::uint32_t width = 8, height = 2, dpi = 360;
+  std::uint32_t bits_per_color = 8, bits_per_pixel = 8, bytes_per_line = 8;
+  std::uint32_t order = CUPS_ORDER_CHUNKED, space = CUPS_CSPACE_SW;
+  std::string rows = std::string("\x01\x80", 2);  // two white rows
+
+  std::string Stream() const {
+    std::string header(sizeof(cups_page_header2_t), '\0');
+    const auto put = [&](std::size_t offset, std::uint32_t value) {
+      for (int i = 0; i < 4; ++i) header[offset + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    put(offsetof(cups_page_header2_t, HWResolution), dpi);
+    put(offsetof(cups_page_header2_t, HWResolution) + 4, dpi);
+    put(offsetof(cups_page_header2_t, cupsWidth), width);
+    put(offsetof(cups_page_header2_t, cupsHeight), height);
+    put(offsetof(cups_page_header2_t, cupsBitsPerColor), bits_per_color);
+    put(offsetof(cups_page_header2_t, cupsBitsPerPixel), bits_per_pixel);
+    put(offsetof(cups_page_header2_t, cupsBytesPerLine), bytes_per_line);
+    put(offsetof(cups_page_header2_t, cupsColorOrder), order);
+    put(offsetof(cups_page_header2_t, cupsColorSpace), space);
+    return "RaS2" + header + rows;
+  }
+};
+
+// Mends: a few bytes of header made show allocate and copy without end,
+// write a PNG of 10^12 pixels, or load enums and convert floats beyond
+// their range. Every header is checked, as integers, against the limits
+// and the bytes that follow before anything is read for its page.
+TEST_F(PlothostShow, CraftedHeadersAreRefusedBeforeAnythingIsReadForThem) {
+  // 256 rows a group, each ending at once: a tall page in a few bytes.
+  const auto white_rows = [](std::uint32_t height) {
+    std::string rows;
+    for (std::uint32_t row = 0; row < height; row += 256) rows += std::string("\xff\x80", 2);
+    return rows;
+  };
+  RawPage huge;
+  huge.width = huge.bytes_per_line = 1u << 29;
+  huge.height = 65536;
+  huge.rows = white_rows(huge.height);
+  RawPage wide = huge;
+  wide.width = wide.bytes_per_line = 1000000;
+  wide.height = 1000000;
+  wide.rows = white_rows(wide.height);
+  RawPage fine_dpi;
+  fine_dpi.dpi = 4294967295u;
+  RawPage odd_space;
+  odd_space.space = 0xFFFFFFFFu;
+  RawPage odd_order;
+  odd_order.order = 0xFFFFFFFFu;
+  RawPage no_bits;
+  no_bits.bits_per_color = no_bits.bits_per_pixel = 0;
+  RawPage long_rows;
+  long_rows.bytes_per_line = 1u << 30;
+  RawPage no_rows;
+  no_rows.rows.clear();
+  RawPage wider_rows;
+  wider_rows.rows = std::string("\x01\x09", 2) + std::string(10, 'x');
+  const struct {
+    const char* name;
+    RawPage page;
+    std::string expected;
+  } cases[] = {
+      {"65536 rows of 512 MB", huge,
+       "page 1: a page of 536870912 x 65536 dots is larger than the largest read, "
+       "24000 x 24000 dots"},
+      {"10^12 pixels", wide,
+       "page 1: a page of 1000000 x 1000000 dots is larger than the largest read"},
+      {"4294967295 dpi", fine_dpi,
+       "page 1: a resolution of 4294967295 x 4294967295 dpi is not read (1 to 9600 dpi)"},
+      {"colour space beyond the list", odd_space,
+       "page 1: colour space 4294967295 with 8 bits a colour is not shown"},
+      {"colour order beyond the list", odd_order, "page 1: colour order 4294967295 is not read"},
+      {"no bits", no_bits, "page 1: 0 bits a pixel of 0 bits a colour are not read"},
+      {"rows longer than the width", long_rows,
+       "page 1: 1073741824 bytes a row do not hold 8 dots of 8 bits"},
+      {"no rows", no_rows, "cannot be read whole: page 1 ends early, at row 0"},
+      {"a row wider than the page", wider_rows,
+       "cannot be read whole: page 1 has a row longer than the page"},
+  };
+  const std::string stream = kScratch + "/crafted.pwg";
+  for (const auto& c : cases) {
+    for (const std::string& png : {std::string(), " --png " + kScratch + "/crafted"}) {
+      SCOPED_TRACE(c.name + png);
+      std::ofstream(stream, std::ios::binary) << c.page.Stream();
+      const CommandRun run = Plothost("show " + stream + png);
+      EXPECT_EQ(run.exit_code, 1) << run.output;
+      EXPECT_NE(run.output.find("crafted.pwg: " + c.expected), std::string::npos) << run.output;
+      EXPECT_FALSE(std::filesystem::exists(kScratch + "/crafted-1.png"));
+    }
+  }
+
+  // The largest page the family prints, A2 borderless at 720 dpi, is read.
+  RawPage largest;
+  largest.dpi = 720;
+  largest.width = largest.bytes_per_line = 12074;
+  largest.height = 16894;
+  largest.rows = white_rows(largest.height);
+  std::ofstream(stream, std::ios::binary) << largest.Stream();
+  const CommandRun run = Plothost("show " + stream);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output, "page 1: 12074 x 16894 dots at 720 x 720 dpi, sGray 8-bit\n");
 }
 
 // A decoder no one here wrote reads the plotted stream back: cups-filters'

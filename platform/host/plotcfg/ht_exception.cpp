@@ -25,6 +25,8 @@ const WCHAR* HT_Host_Message(int message_id) {
       return u"Configuration file error";
     case HT_MESSAGE_OUT_OF_MEMORY:
       return u"Out of memory";
+    case HT_MESSAGE_PLOT_OUTPUT:
+      return u"The plot's output cannot be written";
     default:
       return u"Unknown error";
   }

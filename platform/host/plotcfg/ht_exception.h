@@ -57,6 +57,7 @@ class HT_Severe_Error : public HT_Exception {
 // messages, which the host looks up with HT_Host_Message.
 inline constexpr int HT_MESSAGE_CONFIG_FILE = 1;
 inline constexpr int HT_MESSAGE_OUT_OF_MEMORY = 2;
+inline constexpr int HT_MESSAGE_PLOT_OUTPUT = 3;
 
 // The text of a host message; "Unknown error" for any other identifier.
 const WCHAR* HT_Host_Message(int message_id);

@@ -1,8 +1,12 @@
 #include "platform/host/plotcfg/ht_plotter_io.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
+#include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
+#include "platform/windows/utf.h"
 #include "platform/windows/win_files.h"
 
 HT_Plotter_IO::HT_Plotter_IO(HT_Smart_Pointer<HT_Error_Handler> handler)
@@ -31,19 +35,39 @@ bool HT_Plotter_IO::start() {
   output_path_ = output_name_;
   const char16_t last = output_name_.str().back();
   if (last == u'\\' || last == u'/') output_path_ += u"port.prn";
+  failed_ = false;
+  errno = 0;
   file_ = _wfopen(output_path_.c_str(), started_ ? u"ab" : u"wb");
-  started_ = started_ || file_ != nullptr;
-  return file_ != nullptr;
+  if (file_ == nullptr) {
+    report_failure(errno != 0 ? errno : ENOENT);
+    return false;
+  }
+  started_ = true;
+  return true;
 }
 
 int HT_Plotter_IO::write(const void* bytes, int count) {
   if (file_ == nullptr || bytes == nullptr || count <= 0) return 0;
-  return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(count), file_));
+  const std::size_t written = std::fwrite(bytes, 1, static_cast<std::size_t>(count), file_);
+  if (written != static_cast<std::size_t>(count)) report_failure(errno);
+  return static_cast<int>(written);
 }
 
 bool HT_Plotter_IO::end() {
   if (file_ == nullptr) return false;
+  // The stream's last bytes leave the buffer only now: a full disk may
+  // refuse them here.
   const bool closed = std::fclose(file_) == 0;
+  if (!closed) report_failure(errno);
   file_ = nullptr;
-  return closed;
+  return closed && !failed_;
+}
+
+void HT_Plotter_IO::report_failure(int error) {
+  if (failed_) return;
+  failed_ = true;
+  if (!handler_) return;
+  const std::u16string reason = Utf16FromUtf8(std::strerror(error != 0 ? error : EIO));
+  handler_->report(
+      HT_Error(nullptr, HT_MESSAGE_PLOT_OUTPUT, output_path_.c_str(), reason.c_str(), u""));
 }

@@ -2,7 +2,9 @@
 // output the plot names in the definition's shoebox: a file, or for a name
 // without a file part (a port), the file "port.prn" in that folder. The
 // first start of a plot empties the output; each later page of the plot is
-// appended to it.
+// appended to it. An output that cannot be opened, written or closed is
+// reported to the error handler (HT_MESSAGE_PLOT_OUTPUT, where the output
+// file, what the system's reason), once for each start.
 #pragma once
 
 #include <cstdio>
@@ -31,7 +33,8 @@ class HT_Plotter_IO : public HT_Counted {
   virtual bool start();
   // Writes the bytes and answers how many were written (0 when not started).
   virtual int write(const void* bytes, int count);
-  // Closes the output; false when it was not open or did not close cleanly.
+  // Closes the output; false when it was not open, or when it did not take
+  // every byte written since the start (the last ones are only flushed here).
   virtual bool end();
 
   const HT_String& output_name() const { return output_name_; }
@@ -44,8 +47,12 @@ class HT_Plotter_IO : public HT_Counted {
   HT_String output_name_;
   HT_String document_name_;
   HT_String output_path_;
+  // Reports the system's reason, errno, for the output once per start.
+  void report_failure(int error);
+
   std::FILE* file_ = nullptr;
   bool started_ = false;  // this plot's output was opened before
+  bool failed_ = false;   // opening, a write or the close failed since the start
 };
 
 #pragma GCC visibility pop

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 #include "platform/windows/path_mapping.h"
 
@@ -81,6 +83,55 @@ TEST_F(PlotterIoTest, NoOutputNameOrNoFolderCannotStart) {
   EXPECT_FALSE(io_.start());
   Name(winpath::FromUnix((folder_ / "missing/page.prn").string()));
   EXPECT_FALSE(io_.start());
+}
+
+// Mend: a full disk shows at the end, when the last bytes leave the
+// buffer, or at a write too large for it; either way end() says so and the
+// handler hears the system's reason once.
+TEST(PlotterIoFailures, AFullDiskFailsTheEndAndIsReportedOnceWithItsReason) {
+  if (std::FILE* full = std::fopen("/dev/full", "wb")) {
+    std::fclose(full);
+  } else {
+    GTEST_SKIP() << "no /dev/full here";
+  }
+  const std::string big(1 << 20, 'x');
+  for (const int size : {6, static_cast<int>(big.size())}) {
+    SCOPED_TRACE(size);
+    const HT_Smart_Pointer<HT_Error_Handler> handler(new HT_Error_Handler());
+    HT_Plotter_IO io(handler);
+    HT_CAD_Shoebox cad;
+    cad.set_output_name(HT_String(u"Z:\\dev\\full"));
+    HT_Shoebox shoebox;
+    shoebox.attach(&cad);
+    HT_Std_Plotter_Definition definition(nullptr);
+    definition.set_shoebox(&shoebox);
+    io.set_plotter_definition(&definition);
+    ASSERT_TRUE(io.start());
+    const int written = io.write(big.data(), size);
+    EXPECT_EQ(written == size, size == 6);
+    EXPECT_FALSE(io.end());
+    ASSERT_EQ(handler->report_count(), 1);
+    const HT_Exception& report = *handler->last_report();
+    EXPECT_EQ(report.message_id(), HT_MESSAGE_PLOT_OUTPUT);
+    EXPECT_EQ(report.where().str(), u"Z:\\dev\\full");
+    EXPECT_EQ(report.what().str(), u"No space left on device");
+  }
+}
+
+TEST_F(PlotterIoTest, AnOutputThatCannotBeOpenedIsReportedWithItsReason) {
+  const HT_Smart_Pointer<HT_Error_Handler> handler(new HT_Error_Handler());
+  HT_Plotter_IO io(handler);
+  HT_CAD_Shoebox cad;
+  const std::u16string missing = winpath::FromUnix((folder_ / "missing/page.prn").string());
+  cad.set_output_name(HT_String(missing));
+  HT_Shoebox shoebox;
+  shoebox.attach(&cad);
+  definition_.set_shoebox(&shoebox);
+  io.set_plotter_definition(&definition_);
+  EXPECT_FALSE(io.start());
+  ASSERT_EQ(handler->report_count(), 1);
+  EXPECT_EQ(handler->last_report()->where().str(), missing);
+  EXPECT_EQ(handler->last_report()->what().str(), u"No such file or directory");
 }
 
 TEST_F(PlotterIoTest, KeepsTheDocumentName) {
