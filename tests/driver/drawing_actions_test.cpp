@@ -156,6 +156,12 @@ TEST_F(DrawingTest, DotsAbove400DpiPaintBlocksPushedInsideThePage) {
     DotAbove400(c.x, c.y);
     EXPECT_EQ(Drawn(), Block(c.x0, c.x1, c.y0, c.y1));
   }
+  // 600 dpi still paints 2 x 2 blocks.
+  const HT_ResColorMem six(u"600 dpi", HT_Resolution{600, 600}, 0, 256);
+  host->get_plotter_capabilities()->get_res_color_mem_capabilities()->add(&six);
+  StartPage(u"600 dpi");
+  DotAbove400(5, 5);
+  EXPECT_EQ(Drawn(), Block(5, 6, H() - 6, H() - 5));
 
   // Under a clip region only the pixels inside it.
   StartPage(u"720 dpi, 256 Colors");
@@ -296,7 +302,7 @@ TEST_F(DrawingTest, TrianglesAreFilledByTheHostWithAWeightOfTheResolution) {
   } weights[] = {
       {u"360 dpi, 256 Colors", 0.01f, 1},       {u"360 dpi, 256 Colors", 0.0f, 36},
       {u"360 dpi, 256 Colors", -2.0f, 36},      {u"720 dpi, 256 Colors", 0.7f, 50},
-      {u"360 dpi, 256 Colors", 1e30f, INT_MAX},
+      {u"360 dpi, 256 Colors", 1e30f, INT_MAX}, {u"360 dpi, 256 Colors", 0.07f, 2},
   };
   for (const auto& c : weights) {
     SCOPED_TRACE(c.weight);
@@ -321,6 +327,12 @@ TEST_F(DrawingTest, TrianglesAreFilledByTheHostWithAWeightOfTheResolution) {
   raster_plotter_fill_polytriangle(device.get(), &rendition, 2, strip);
   EXPECT_TRUE(fills.empty());
   EXPECT_EQ(g_page_drawn_device, device.get());
+  // As high as wide: not wide.
+  const HT_DCI_Point square[] = {{0, 0, 0}, {8, 0, 0}, {0, 8, 0}};
+  raster_plotter_fill_polytriangle(device.get(), &rendition, 3, square);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_FALSE(fills[0].wide);
+  fills.clear();
 
   // Under a clip region, or in mode 64, the host's standard drawing fills them.
   rendition.set_clip_region(ClipRectangle(0, 0, 3, 3));
@@ -363,6 +375,12 @@ TEST_F(DrawingTest, TrianglesReachTheRasterInEachColourSystem) {
       if (pixel.first <= 3 && 14 - pixel.second <= 3) clipped.insert(pixel);
     }
     EXPECT_EQ(Drawn(), clipped);
+    // In mode 64 the standard drawing fills them whole.
+    device->m_raster.image()->clear();
+    rendition.set_mode(HT_MODE_STANDARD_DRAWING);
+    raster_plotter_fill_polytriangle(device.get(), &rendition, 3, points);
+    rendition.set_mode(0);
+    EXPECT_EQ(Drawn(), triangle);
   }
 }
 

@@ -89,12 +89,24 @@ TEST_F(ImageActionTest, RgbPixelsAreSwappedAndChanged) {
     RGB_Triple compare;
     RGB_Triple swap;
     std::uint32_t expected[3];  // raster red, green, blue, alpha
+    int convert2 = 0;           // substitution row 2
+    RGB_Triple compare2{};
+    RGB_Triple swap2{};
   } cases[] = {
       {"no change", 0, 0, {}, {}, {0xFF000000, 0xFFFFFFFF, 0x280A141E}},
       {"draw to black", 1, 0, {}, {}, {0xFFFFFFFF, 0xFFFFFFFF, 0x28FFFFFF}},
       {"white to red", 0, 1, {255, 255, 255}, {255, 0, 0}, {0xFF0000FF, 0xFFFFFFFF, 0x280A141E}},
       {"white to black", 0, 1, {255, 255, 255}, {0, 0, 0}, {0xFFFFFFFF, 0xFFFFFFFF, 0x280A141E}},
       {"odd to green", 0, 1, {30, 20, 10}, {0, 255, 0}, {0xFF000000, 0xFFFFFFFF, 0x2800FF00}},
+      {"row 1 wins",
+       0,
+       1,
+       {255, 255, 255},
+       {255, 0, 0},
+       {0xFF0000FF, 0xFFFFFFFF, 0x280A141E},
+       1,
+       {255, 0, 0},
+       {0, 255, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +115,9 @@ TEST_F(ImageActionTest, RgbPixelsAreSwappedAndChanged) {
     device->m_convert_color[0] = c.convert;
     device->m_compare_rgb[0] = c.compare;
     device->m_swap_rgb[0] = c.swap;
+    device->m_convert_color[1] = c.convert2;
+    device->m_compare_rgb[1] = c.compare2;
+    device->m_swap_rgb[1] = c.swap2;
     Rgb32(c1, c2, row, 12);
     for (int j = 0; j < 3; ++j) EXPECT_EQ(Raster().get32(1 + j, r), c.expected[j]) << j;
   }
@@ -219,6 +234,21 @@ TEST_F(ImageActionTest, CancellationAndARowBufferThatCannotBeHad) {
   abort.cancelled = 1;
   device->m_abort_object = &abort;
   Rgb32({0, 1, 0}, {1, 1, 0}, row, 8);
+  EXPECT_FALSE(device->m_raster.holds_image());
+  device->m_abort_object = nullptr;
+
+  // So do the index and the 1-bit actions.
+  StartPage(u"360 dpi, 256 Colors");
+  device->m_abort_object = &abort;
+  Index8(0, 1, 2, 1, indices, 2);
+  EXPECT_FALSE(device->m_raster.holds_image());
+  device->m_abort_object = nullptr;
+  StartPage(u"360 dpi, Monochrome");
+  device->m_abort_object = &abort;
+  const HT_Bitonal_Format format = device->configured_renderer_options().bitonal_format();
+  const HT_DCI_Point corner{0, 1, 0};
+  raster_plotter_draw_bitonal_image(device.get(), &rendition, &corner, &corner, 1, indices.data(),
+                                    &format);
   EXPECT_FALSE(device->m_raster.holds_image());
   device->m_abort_object = nullptr;
 }

@@ -21,6 +21,13 @@ TEST(MediaTables, EveryTableEndsWithUserDefinedAndKeepsItsSourcesMargins) {
     int height_change;
   } sources[kPaperSourceCount] = {
       {13, -84, -84}, {9, -84, 0}, {11, 84, 0}, {9, -84, -240}, {9, -84, -240}};
+  // Size codes by the name's paper; landscape, borderless, ARCH and
+  // "UserDefined" rows carry 256.
+  const struct {
+    std::u16string paper;
+    int size_code;
+  } codes[] = {{u"Letter ", 1}, {u"A4 ", 9},       {u"A3 ", 8},
+               {u"A2 ", 257},   {u"ANSI B ", 262}, {u"ANSI C ", 261}};
   for (int source = 0; source < kPaperSourceCount; ++source) {
     SCOPED_TRACE(source);
     const Media_Table& table = MediaTableOf(source);
@@ -41,6 +48,15 @@ TEST(MediaTables, EveryTableEndsWithUserDefinedAndKeepsItsSourcesMargins) {
       std::u16string display(media.display_name);
       for (char16_t& c : display) c = c == u' ' ? u'_' : c;
       EXPECT_EQ(display, kMediaMatchNames[source].names[row]);
+      int size_code = kSizeCodeCustom;
+      const std::u16string name(media.display_name);
+      for (const auto& code : codes) {
+        if (name.starts_with(code.paper) && source != kPaperSourceRollBorderless &&
+            !name.ends_with(u"Landscape")) {
+          size_code = code.size_code;
+        }
+      }
+      EXPECT_EQ(media.size_code, size_code);
     }
   }
   const Media_Table_Row& a2 = MediaTableOf(kPaperSourceRoll).rows[5];

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <utility>
 
+#include "driver/custom_item_names.h"
 #include "driver/rasterdraw.h"
 #include "driver/round_to_int.h"
 #include "tests/driver/device_fixture.h"
@@ -131,6 +133,10 @@ TEST_F(PageConfigurationTest, GeometryFollowsTheMediaAndTheResolution) {
     t.AddMedia(u"Exact", u"Dots_Size", HT_MEDIA_UNITS_DOTS);
     t.AddMedia(u"Case", u"dots_size", -1);
   };
+  const auto tall = [](PageConfigurationTest& t) {
+    const HT_ResColorMem entry(u"Tall", HT_Resolution{360, 720}, HT_COLOR_SYSTEM_INDEX8, 4);
+    t.Host().get_plotter_capabilities()->get_res_color_mem_capabilities()->add(&entry);
+  };
   const struct {
     const char* name;
     std::function<void(PageConfigurationTest&)> arrange;
@@ -164,6 +170,8 @@ TEST_F(PageConfigurationTest, GeometryFollowsTheMediaAndTheResolution) {
        true, 400, 400.0f, 400, 409, 400, false, 22, 5},
       {"size name in other case", case_media, u"Case", u"360 dpi, 256 Colors", {0, 25.4f, 0, 25.4f},
        true, 360, 360.0f, 360, 369, 360, false, 11, 1},
+      {"360 x 720 dpi", tall, u"A4_Roll_Paper_Portrait", u"Tall", {0, 25.4f, 0, 25.4f},
+       true, 360, 360.0f, 360, 369, 720, false, 11, 1},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -191,6 +199,40 @@ TEST_F(PageConfigurationTest, GeometryFollowsTheMediaAndTheResolution) {
     EXPECT_EQ(renderer.window_size(), (HT_Int_XY{c.width, c.height}));
     EXPECT_EQ(renderer.color_system(), device->m_color_system);
     EXPECT_FALSE(device->plotter_options().fat_dots_as_squares);
+  }
+}
+
+TEST_F(PageConfigurationTest, EveryAdjustmentTakesTheItemOfTheResolution) {
+  const struct {
+    const WCHAR* const* items;  // the 360 and the 720 dpi item
+    int RASTER_Driver::*effective;
+  } adjustments[] = {
+      {kItemGammaMode, &RASTER_Driver::m_gamma_mode},
+      {kItemBothSideProcess, &RASTER_Driver::m_both_side_process},
+      {kItemVacuumIndex, &RASTER_Driver::m_vacuum_index},
+      {kItemFeedOffset, &RASTER_Driver::m_feed_offset},
+      {kItemPathDelayTime, &RASTER_Driver::m_path_delay_time},
+      {kItemPaperThick, &RASTER_Driver::m_paper_thick},
+      {kItemCutAdjustMode, &RASTER_Driver::m_cut_adjust_mode},
+      {kItemInkDensity, &RASTER_Driver::m_ink_density},
+      {kItemPlatenGapMode, &RASTER_Driver::m_platen_gap_mode},
+      {kItemEjectRollerMode, &RASTER_Driver::m_eject_roller_mode},
+  };
+  for (const auto& [resolution, element] :
+       {std::pair{u"360 dpi, 256 Colors", 0}, std::pair{u"720 dpi, 256 Colors", 1}}) {
+    SCOPED_TRACE(element);
+    NewHostAndDevice();
+    // Twenty distinct values: 100 + i at 360 dpi, 200 + i at 720 dpi.
+    for (int i = 0; i < 10; ++i) {
+      SetLong(adjustments[i].items[0], 100 + i);
+      SetLong(adjustments[i].items[1], 200 + i);
+    }
+    Select(resolution);
+    SetMedia(u"A4_Roll_Paper_Portrait", u"P0", {0, 1, 0, 1});
+    Establish();
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(device.get()->*adjustments[i].effective, 100 * (element + 1) + i) << i;
+    }
   }
 }
 

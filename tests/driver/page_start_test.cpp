@@ -184,6 +184,16 @@ TEST_F(PageStartTest, ColourChangeIndicesFollowTheSubstitutionRows) {
        1,
        {-1, -1, -1},
        {-1, -1, -1}},
+      // Grey: the colour table's black, which the palette lacks.
+      {"draw to black in grey",
+       u"360 dpi, 256 Grays",
+       true,
+       {-1, -1, -1},
+       {0, 0, 0},
+       true,
+       0,
+       {-1, -1, -1},
+       {-1, -1, -1}},
       {"same compare colour twice",
        u"360 dpi, 256 Colors",
        false,
@@ -253,7 +263,8 @@ TEST_F(PageStartTest, ColourChangeIndicesFollowTheSubstitutionRows) {
     }
     Prepare(c.entry);
     if (c.no_black) {
-      for (int i = 0; i < 256; ++i) device->m_palette.set_entry(i, Opaque(1, 1, 1));
+      // No black, but a colour whose grey is black.
+      for (int i = 0; i < 256; ++i) device->m_palette.set_entry(i, Opaque(0, 1, 0));
     } else {
       device->m_palette.set_entry(5, Opaque(0, 0, 0));  // black at 0, 1, 5 and 217
     }
@@ -316,6 +327,14 @@ TEST_F(PageStartTest, MissingPrinterModuleIsShownOncePerPageAndKeepsTheRaster) {
   std::char_traits<char16_t>::copy(g_driver_module_folder, folder_name.c_str(),
                                    folder_name.size() + 1);
   device->m_output_failed = true;
+  // Nothing of the page is read before the module is found.
+  const auto media =
+      device->private_definition()->get_plotter_configuration()->get_media_configuration();
+  media->set_media_name(u"A3_Manual_Feed");  // row 2 of the manual feed
+  media->set_copies(3);
+  device->m_paper_source = 1;
+  device->m_media_index = 5;
+  device->m_copies = 9;
   const int images = Img::testing::LiveImages();
   for (int page = 1; page <= 2; ++page) {
     ExpectPageStartFailure(u"");
@@ -327,6 +346,9 @@ TEST_F(PageStartTest, MissingPrinterModuleIsShownOncePerPageAndKeepsTheRaster) {
     EXPECT_TRUE(device->m_raster.image_context());
     EXPECT_EQ(Img::testing::LiveImages(), images + 1);
     EXPECT_TRUE(device->m_output_failed);
+    EXPECT_EQ(device->m_paper_source, 1);
+    EXPECT_EQ(device->m_media_index, 5);
+    EXPECT_EQ(device->m_copies, 9);
   }
   std::char_traits<char16_t>::copy(g_driver_module_folder, kept.c_str(), kept.size() + 1);
 }
@@ -349,8 +371,15 @@ TEST_F(PageStartTest, RasterThatCannotBeMadeIsReleasedAndReported) {
     EXPECT_EQ(Img::testing::LiveImages(), images);
   }
   device->m_color_system = 7;
+  g_page_drawn_device = device.get();
+  g_grey_output = g_grey_palette = 1;
+  const int serial = device->m_image_serial;
   ExpectPageStartFailure(u"Invalid color system or palette depth");
   EXPECT_FALSE(device->m_raster.holds_image());
+  // The page's markers are cleared first; no serial number is taken.
+  EXPECT_EQ(g_page_drawn_device, nullptr);
+  EXPECT_EQ(g_grey_output + g_grey_palette, 0);
+  EXPECT_EQ(device->m_image_serial, serial);
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ class FakeSource {
   static HT_Image_Strip* Fetch(HT_Strip_Request* request, void* user, void** user2) {
     auto* self = static_cast<FakeSource*>(user);
     self->requests.push_back(*request);
+    if (request->clip_points != nullptr) {
+      self->clip_points.assign(request->clip_points,
+                               request->clip_points + 2 * request->clip_point_count);
+    }
     self->markers.push_back(self->record.fetching);
     EXPECT_EQ(*user2, &self->user2_value);
     if (self->strips_left == 0) return nullptr;
@@ -80,6 +84,7 @@ class FakeSource {
 
   HT_Image_Source record{};
   std::vector<HT_Strip_Request> requests;
+  std::vector<std::int32_t> clip_points;  // of the last request that clips
   std::vector<int> markers;
   std::vector<int> release_markers;
   int strips_left = INT_MAX;
@@ -225,6 +230,21 @@ TEST_F(StripDrawerTest, RequestsCarryTheColoursOfTheColourSystem) {
     EXPECT_EQ(r.palette[1][0], 0);
     EXPECT_EQ(r.palette[3][2], 255);
   }
+
+  // 1 bit, clipped: black (index 1) on white (index 0).
+  NewHostAndDevice();
+  SetLong(kItemBackColor, 0xFFFFFF);
+  StartPage(u"360 dpi, Monochrome");
+  ClipTo(0, 0, 5, 5);
+  FakeSource clipped(2, 2, [](int, int) { return 0u; });
+  Draw(clipped, 0, 0);
+  const HT_Strip_Request& r = clipped.requests.at(0);
+  EXPECT_EQ(r.bits_per_pixel, 1);
+  EXPECT_EQ(r.background[0] | r.background[1] << 8, 0);
+  EXPECT_EQ(r.key[0] | r.key[1] << 8, 0);
+  EXPECT_EQ(r.foreground[0] | r.foreground[1] << 8, 1);
+  EXPECT_EQ(r.palette[0][0], 255);
+  EXPECT_EQ(r.palette[1][0], 0);
 }
 
 TEST_F(StripDrawerTest, StripsLandFromTheTopOfTheImage) {
@@ -410,8 +430,18 @@ TEST_F(StripDrawerTest, SharedImagesGoByTheirFormat) {
     raster_plotter_draw_dci_image_float(device.get(), &rendition, &f.point, &image);
     ASSERT_EQ(source.requests.size(), 1u);
     EXPECT_EQ(source.requests[0].transform[0], 0.0);  // the source's own
+    if (f.x >= W()) continue;
+    // The image's top row: columns x and x + 1 of raster row H - y.
+    EXPECT_EQ(Raster().get32(f.x, H() - f.y), 0xFF0000FFu) << f.x << ", " << f.y;
+    EXPECT_EQ(Raster().get32(f.x + 1, H() - f.y), 0xFF0000FFu) << f.x << ", " << f.y;
   }
   EXPECT_EQ(Raster().get32(7, H() - 12), 0xFF0000FFu);
+
+  // Under a clip region the source gets the clip's points, rounded.
+  ClipTo(4.5f, -0.5f, 9.4f, 9.5f);
+  raster_plotter_draw_dci_image(device.get(), &rendition, &top_left, &image);
+  EXPECT_EQ(source.clip_points, (std::vector<std::int32_t>{5, 0, 9, 0, 9, 10, 5, 10, 5, 0}));
+  rendition.set_clip_region(nullptr);
 
   // Format 4: the host's standard drawing fetches 32-bit strips and hands
   // rows to the device's rectangle action (host colours: blue first).
