@@ -61,7 +61,7 @@ class PageCalls {
   bool Next(ScriptCall& call);
 
  private:
-  std::string_view text_;  // from the page's first call to its end
+  std::string_view text_;  // the script up to the page's end
   std::size_t offset_ = 0;
   int line_ = 0;  // of the line at offset_
 };
