@@ -98,7 +98,7 @@ function(talvo_deliverable generation version language)
     LINK_DEPENDS ${PROJECT_SOURCE_DIR}/definition/plugin_exports.map)
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/definition/plugin_exports.map
-    $<$<NOT:$<BOOL:${TALVO_SANITIZE}>>:-Wl,--no-undefined>)
+    $<$<NOT:$<OR:$<BOOL:${TALVO_SANITIZE}>,$<BOOL:${TALVO_FUZZ}>>>:-Wl,--no-undefined>)
 
   # Hosts of interface 10 have no language folders: everything lies beside
   # the plug-in.

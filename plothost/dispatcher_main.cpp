@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/windows/path_mapping.h"
+#include "plothost/command_guard.h"
 #include "plothost/command_line.h"
 #include "plothost/plugin_location.h"
 #include "plothost/pwg_pages.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   plothost::CommandLine line;
   int status = 0;
   if (!plothost::ParseProgramArguments(argc, argv, line, status)) return status;
@@ -43,4 +46,10 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "plothost: cannot start the host of interface %s (%s)\n", variant.c_str(),
                host.c_str());
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return plothost::RunGuarded([&] { return Run(argc, argv); });
 }

@@ -19,6 +19,7 @@
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "plothost/command_guard.h"
 #include "plothost/command_line.h"
 #include "plothost/frame_window.h"
 #include "plothost/host_error_report.h"
@@ -328,6 +329,8 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
     failure = plothost::DescribeHostError(*error);
   } catch (const HT_Exception& error) {
     failure = plothost::DescribeHostError(error);
+  } catch (const std::exception& error) {
+    failure = plothost::ExceptionText(error);
   }
   user.finish_line();
   return Fail(path, failure);
@@ -424,8 +427,10 @@ int Run(const plothost::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  plothost::CommandLine line;
-  int status = 0;
-  if (!plothost::ParseProgramArguments(argc, argv, line, status)) return status;
-  return Run(line);
+  return plothost::RunGuarded([&] {
+    plothost::CommandLine line;
+    int status = 0;
+    if (!plothost::ParseProgramArguments(argc, argv, line, status)) return status;
+    return Run(line);
+  });
 }

@@ -48,10 +48,11 @@ bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn,
                      const PageEnded& page_ended) {
   script_name_ = script.name;
   int number = 0;
+  ScriptCall call;
   for (const ScriptPage& page : script.pages) {
     HT_Document_Info info{nullptr, ++number};
     device_.begin_picture_all(&info);
-    for (const ScriptCall& call : page.calls) {
+    for (PageCalls calls(script, page); calls.Next(call);) {
       const auto verb = verbs_.find(call.verb);
       if (verb == verbs_.end()) Fail(call, "unknown call " + call.verb);
       const Verb& shape = verb->second;

@@ -1,46 +1,110 @@
 #include "plothost/plot_script.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+
+#include "plothost/regular_file.h"
 
 namespace plothost {
+namespace {
 
-PlotScript ReadPlotScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ScriptError(path + ": cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw ScriptError(path + ": cannot be read");
-  return ParsePlotScript(path, text.str());
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The blanks that separate words, as the C locale has them (a line break
+// ends the line).
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-PlotScript ParsePlotScript(const std::string& name, const std::string& text) {
+// The next word of `rest`, which loses it; empty when none is left.
+std::string_view NextWord(std::string_view& rest) {
+  std::size_t start = 0;
+  while (start < rest.size() && IsBlank(rest[start])) ++start;
+  std::size_t end = start;
+  while (end < rest.size() && !IsBlank(rest[end])) ++end;
+  const std::string_view word = rest.substr(start, end - start);
+  rest.remove_prefix(end);
+  return word;
+}
+
+// The line of `text` at `offset`, without its line break; `offset` moves
+// to the next line.
+std::string_view NextLine(std::string_view text, std::size_t& offset) {
+  const std::size_t end = std::min(text.find('\n', offset), text.size());
+  const std::string_view line = text.substr(offset, end - offset);
+  offset = end == text.size() ? end : end + 1;
+  return line;
+}
+
+bool IsCall(std::string_view verb) {
+  return !verb.empty() && verb[0] != '#';
+}
+
+[[noreturn]] void Refuse(const std::string& name, int line, const std::string& fault) {
+  throw ScriptError(name + ":" + std::to_string(line) + ": " + fault);
+}
+
+}  // namespace
+
+PlotScript ReadPlotScript(const std::string& path) {
+  std::string text;
+  std::string error;
+  if (!ReadRegularFile(path, kMaxScriptMiB, text, error)) throw ScriptError(error);
+  return ParsePlotScript(path, std::move(text));
+}
+
+PlotScript ParsePlotScript(const std::string& name, std::string text) {
+  // A NUL would cut the word it is in short where the word is read.
+  if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+    Refuse(name, 1 + static_cast<int>(std::count(text.begin(), text.begin() + nul, '\n')),
+           "NUL character");
+  }
   PlotScript script;
   script.name = name;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::istringstream words(line);
-    ScriptCall call;
-    call.line = number;
-    if (!(words >> call.verb) || call.verb[0] == '#') continue;
-    for (std::string word; words >> word;) call.arguments.push_back(word);
-    if (call.verb == "page") {
-      if (!call.arguments.empty()) {
-        throw ScriptError(name + ":" + std::to_string(number) + ": page takes no arguments");
-      }
-      script.pages.push_back(ScriptPage{number, {}});
-      continue;
+  script.text = std::move(text);
+  const std::string_view all = script.text;
+  std::size_t offset =
+      all.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+  for (int number = 1; offset < all.size(); ++number) {
+    const std::size_t start = offset;
+    std::string_view rest = NextLine(all, offset);
+    const std::string_view verb = NextWord(rest);
+    if (!IsCall(verb)) continue;
+    // A call's words are held while it runs.
+    if (rest.size() > kMaxScriptLineMiB << 20) {
+      Refuse(name, number, "line longer than " + std::to_string(kMaxScriptLineMiB) + " MiB");
     }
-    if (script.pages.empty()) {
-      throw ScriptError(name + ":" + std::to_string(number) + ": " + call.verb +
-                        " before the first page");
+    if (verb == "page") {
+      if (!NextWord(rest).empty()) Refuse(name, number, "page takes no arguments");
+      if (!script.pages.empty()) script.pages.back().end = start;
+      script.pages.push_back(ScriptPage{number, offset, all.size()});
+    } else if (script.pages.empty()) {
+      Refuse(name, number, std::string(verb) + " before the first page");
     }
-    script.pages.back().calls.push_back(std::move(call));
   }
   if (script.pages.empty()) throw ScriptError(name + ": no page");
   return script;
+}
+
+PageCalls::PageCalls(const PlotScript& script, const ScriptPage& page)
+    : text_(std::string_view(script.text).substr(0, page.end)),
+      offset_(page.begin),
+      line_(page.line + 1) {}
+
+bool PageCalls::Next(ScriptCall& call) {
+  while (offset_ < text_.size()) {
+    const int number = line_++;
+    std::string_view rest = NextLine(text_, offset_);
+    const std::string_view verb = NextWord(rest);
+    if (!IsCall(verb)) continue;
+    call.line = number;
+    call.verb = verb;
+    call.arguments.clear();
+    for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
+      call.arguments.emplace_back(word);
+    }
+    return true;
+  }
+  return false;
 }
 
 }  // namespace plothost

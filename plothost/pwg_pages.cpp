@@ -4,20 +4,21 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "plothost/pwg_jobs.h"
 #include "plothost/pwg_page_header.h"
+#include "plothost/regular_file.h"
 
 namespace plothost {
 namespace {
+
+// A stream is read whole; this holds several A2 720 dpi pages of any content.
+constexpr std::size_t kMaxStreamMiB = 4096;
 
 // How a page's pixels map to PNG: grey or RGB, bits per sample, and whether
 // the samples count ink (black) rather than light.
@@ -173,20 +174,6 @@ struct MemoryReader {
   }
 };
 
-bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = path + ": cannot be read";
-    return false;
-  }
-  return true;
-}
-
 // Lists the next page of `raster`, whose header the split read as
 // `header`, and, with a prefix, writes it as PNG. False with `error` set
 // when it cannot be shown whole.
@@ -232,7 +219,7 @@ bool ShowPage(cups_raster_t* raster, const PwgPageHeader& header, int number,
 bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
                   std::string& error) {
   std::string stream;
-  if (!ReadWhole(path, stream, error)) return false;
+  if (!ReadRegularFile(path, kMaxStreamMiB, stream, error)) return false;
   return ShowPwgStream(stream, path, png_prefix, listing, error);
 }
 

@@ -132,6 +132,24 @@ TEST_F(PlotRunnerTest, ScriptPagesReachTheRasterOfEachColourSystem) {
   }
 }
 
+TEST_F(PlotRunnerTest, ByteOrderMarkAndCrLfLineEndsReadAsThePlainScript) {
+  std::string windows = "\xEF\xBB\xBF";
+  for (const char c : std::string(kScript))
+    windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const auto legend = [](std::uint32_t p) { return std::to_string(p); };
+  Prepare(u"360 dpi, 256 Colors");
+  const auto plain = Run(kScript, legend);
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_EQ(Run(windows, legend), plain);
+  try {
+    PlotRunner runner(*device, abort);
+    runner.Run(ParsePlotScript("script", windows + "dot 1\r\n"));
+    ADD_FAILURE() << "ran";
+  } catch (const ScriptError& error) {
+    EXPECT_STREQ(error.what(), "script:11: wrong number of arguments for dot");
+  }
+}
+
 TEST_F(PlotRunnerTest, ImagesReachTheRasterThroughBothRoutes) {
   // 6 x 4 pixels: red, white, black, see-through, a dark blue, a grey step.
   testing_support::TestPng png{6, 4, {}};
@@ -213,8 +231,9 @@ TEST_F(PlotRunnerTest, ACancelledPlotStopsAfterThePageItWasCancelledOn) {
 
 TEST_F(PlotRunnerTest, ScriptsThatDoNotFitAreRefusedWithTheirLine) {
   Prepare(u"360 dpi, 256 Colors");
+  using namespace std::string_literals;
   const struct {
-    const char* script;
+    std::string script;
     const char* error;
   } cases[] = {
       {"dot 1 1\n", "script:1: dot before the first page"},
@@ -229,9 +248,18 @@ TEST_F(PlotRunnerTest, ScriptsThatDoNotFitAreRefusedWithTheirLine) {
       {"page\nweight heavy\n", "script:2: 'heavy' is not a number"},
       {"page\nclip 1 1 2 2\n", "script:2: clip takes three points or more (X Y pairs), or off"},
       {"page\ndot 99999999999 1\n", "script:2: '99999999999' is not a whole number"},
+      // A NUL would end a word early where it is read.
+      {"page\ndot 1\0garbage 2\n"s, "script:2: NUL character"},
+      {"page\nimage shared 0 0 landscape.png\0.evil\n"s, "script:2: NUL character"},
+      // A leading byte-order mark is not part of the first word.
+      {"\xEF\xBB\xBF"
+       "dot 1 1\n",
+       "script:1: dot before the first page"},
+      {"page\n\ntriangles" + std::string(1 << 20, ' ') + "1 1 2 2 3 3\n",
+       "script:3: line longer than 1 MiB"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.script);
+    SCOPED_TRACE(c.error);
     try {
       PlotRunner runner(*device, abort);
       runner.Run(ParsePlotScript("script", c.script));

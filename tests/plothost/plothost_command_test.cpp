@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -212,20 +213,88 @@ TEST(PlothostCommand, RefusesSpecialFilesAndNulInsteadOfWaitingOrCuttingShort) {
   using namespace std::string_literals;
   std::ofstream(kScratch + "nul.cfg")
       << "plot_configuration {\n  resolution = 360 dpi, 256 Colors\0junk\n}\n"s;
-  const Case cases[] = {
-      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/fifo.cfg", 1,
-       "fifo.cfg: not a regular file"},
+  std::ofstream(kScratch + "nul.txt") << "page\ndot 1\0garbage 2\n"s;
+  std::ofstream(kScratch + "bom.txt") << "\xEF\xBB\xBFpage\r\ndot 5 5\r\n";
+  // A size only: the file takes no room on the disk.
+  std::ofstream(kScratch + "large.txt").close();
+  std::filesystem::resize_file(kScratch + "large.txt", (std::size_t{256} << 20) + 1);
+  const std::string plot = "plot talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR
+                           "/examples/roll-paper.cfg -o " +
+                           kScratch + "special.pwg --script ";
+  const struct {
+    std::string arguments;
+    int exit_code;
+    std::string expected;
+  } cases[] = {
+      {"describe talvo_kq7d_en15_32_12 --config " + fifo, 1, "fifo.cfg: not a regular file"},
       {"describe talvo_kq7d_en15_32_12 --config /dev/zero", 1, "zero: not a regular file"},
-      {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/nul.cfg", 1,
+      {"describe talvo_kq7d_en15_32_12 --config " + kScratch + "nul.cfg", 1,
        "nul.cfg:2: NUL character"},
+      {"show " + fifo, 1, "plothost: " + fifo + ": not a regular file\n"},
+      {"show /dev/zero", 1, "plothost: /dev/zero: not a regular file\n"},
+      {"show /tmp", 1, "plothost: /tmp: not a regular file\n"},
+      {plot + fifo, 1, ": " + fifo + ": not a regular file\n"},
+      {plot + "/dev/zero", 1, ": /dev/zero: not a regular file\n"},
+      {plot + "/tmp", 1, ": /tmp: not a regular file\n"},
+      {plot + kScratch + "large.txt", 1, "large.txt: larger than 256 MiB\n"},
+      {plot + kScratch + "nul.txt", 1, "nul.txt:2: NUL character\n"},
+      {plot + kScratch + "bom.txt", 0, "page 1 plotted\n"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
     const CommandRun run = Plothost(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
   }
   std::filesystem::remove(fifo);
+  std::filesystem::remove(kScratch + "large.txt");
+}
+
+// An error no check foresaw still ends the command with one line and exit
+// status 1: a plot to a relative output name from a folder that was removed
+// (its absolute name cannot be had).
+TEST(PlothostCommand, EndsAnUnforeseenErrorInOneLine) {
+  std::ofstream(kScratch + "one-dot.txt") << "page\ndot 5 5\n";
+  const std::string gone = kScratch + "gone";
+  std::filesystem::create_directories(gone);
+  const CommandRun run = Plothost("plot talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR
+                                  "/examples/roll-paper.cfg --script " +
+                                      kScratch + "one-dot.txt -o relative.pwg",
+                                  "sh -c 'cd " + gone + " && rmdir " + gone +
+                                      " && exec \"$0\" \"$@\"' " TALVO_BUILD_DIR "/bin/plothost");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::size_t at = run.output.find("absolute path");
+  ASSERT_NE(at, std::string::npos) << run.output;
+  const std::size_t start = run.output.rfind('\n', at) + 1;  // 0 when it is the first line
+  EXPECT_EQ(run.output.compare(start, 10, "plothost: "), 0) << run.output;
+}
+
+// Under valgrind a plot loses no memory, and a plot of more pages leaves no
+// more in use at its end: no page leaves anything behind.
+TEST(PlothostCommand, APlotLosesNoMemoryAndLeavesNothingBehindAPage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "valgrind does not run programs built with sanitizers";
+#endif
+  if (std::system("valgrind --version > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "valgrind is not installed";
+  }
+  std::string in_use[2];
+  for (const int pages : {2, 6}) {
+    SCOPED_TRACE(pages);
+    std::ofstream script(kScratch + "pages.txt");
+    for (int page = 0; page < pages; ++page) script << "page\ndot " << page << " 5\n";
+    script.close();
+    const CommandRun run = Plothost("plot talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR
+                                    "/examples/roll-paper.cfg --script " +
+                                        kScratch + "pages.txt -o " + kScratch + "pages.pwg",
+                                    "valgrind --leak-check=full --errors-for-leak-kinds=definite "
+                                    "--error-exitcode=1 " TALVO_BUILD_DIR "/bin/plothost-12");
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::size_t at = run.output.find("in use at exit: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    in_use[pages == 6] = run.output.substr(at, run.output.find(" bytes", at) - at);
+  }
+  EXPECT_EQ(in_use[0], in_use[1]);
 }
 
 TEST(PlothostCommand, SaysSoWhenThePluginPathIsTooLongForThePlugin) {
@@ -321,7 +390,7 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
       {installed, plot + "bad-call.txt -o " + out, 1,
        "bad-call.txt:2: dot takes X Y, or X Y R G B"},
       {installed, "show " + out, 0, "page 2: 2892 x 4125"},
-      {installed, plot + "missing.txt", 1, "missing.txt: cannot be read"},
+      {installed, plot + "missing.txt", 1, "missing.txt: No such file or directory"},
       {installed, plot + "images.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
       {installed, plot + "relative-image.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
       {installed, plot + "image-missing.png.txt", 1,

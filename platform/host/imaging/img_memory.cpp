@@ -11,15 +11,23 @@ namespace {
 std::atomic<testing::Failure> armed{testing::Failure::kNone};
 std::atomic<int> images{0};
 
+// Constant-initialised, so there before any image is made; it gives the kept
+// pixels back when the library is unloaded, and holds nothing else that a
+// leak check could find lost.
 struct Spare {
   std::mutex lock;
   std::uint8_t* pixels = nullptr;
   std::size_t bytes = 0;
+  ~Spare() {
+    std::free(pixels);
+    pixels = nullptr;
+  }
 };
 
+constinit Spare kept_spare;
+
 Spare& spare() {
-  static Spare* kept = new Spare();  // lives to the end of the process
-  return *kept;
+  return kept_spare;
 }
 
 }  // namespace
