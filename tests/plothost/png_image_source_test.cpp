@@ -148,8 +148,8 @@ TEST_F(PngSourceTest, ServesPaletteIndicesAndBitsByTheRequest) {
 TEST_F(PngSourceTest, ServesImagesWiderThanAMillionPixels) {
   TestPng wide{1000001, 1, std::vector<std::uint8_t>(1000001 * 4, 255)};
   wide.rgba[1000000 * 4] = 7;
-  ASSERT_TRUE(testing_support::WritePng(kScratch + "wide.png", wide));
-  PngImageSource png(kScratch + "wide.png");
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "million.png", wide));
+  PngImageSource png(kScratch + "million.png");
   EXPECT_EQ(png.width(), 1000001);
   HT_Image_Source& source = png.source(0, 0);
   HT_Strip_Request request{};
