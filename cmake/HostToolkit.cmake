@@ -14,6 +14,7 @@ function(talvo_host_toolkit variant)
   set(root ${PROJECT_SOURCE_DIR}/platform/host)
 
   add_library(hgfx${variant} SHARED
+    ${root}/graphics/ht_abort.cpp
     ${root}/graphics/ht_color_cube.cpp
     ${root}/graphics/ht_counted.cpp
     ${root}/graphics/ht_nearest_color.cpp

@@ -71,7 +71,11 @@ int RASTER_Driver::establish_configuration() {
     const auto selected = SelectedEntry(m_plotter_definition);
     if (!selected) Fail();
     const HT_Resolution resolution = selected->get_resolution();
-    if (!FitsInt(resolution.horizontal)) Fail();
+    // Mend: a resolution that is not positive would turn the area inside out.
+    if (!FitsInt(resolution.horizontal) || !(resolution.horizontal > 0) ||
+        !(resolution.vertical > 0)) {
+      Fail();
+    }
     m_dpi = static_cast<int>(resolution.horizontal);
     m_area_left = area.x_min / kMillimetresPerInch * resolution.horizontal;
     m_area_right = area.x_max / kMillimetresPerInch * resolution.horizontal;

@@ -170,11 +170,14 @@ void raster_plotter_draw_rgb32_image(RASTER_Driver* device, HT_Rendition*,
   Visible visible;
   if (CancelledPage(device) || !VisiblePart(*device, corner1, corner2, visible) || !rows) return;
   // Source rows are row_bytes / 4 pixels apart, or the rectangle's width
-  // without row bytes. Mend: only the rectangle's width is written.
+  // without row bytes. Mend: only the pixels that both the rectangle and a
+  // source row hold are written.
   const long long corner_width = std::abs(static_cast<long long>(corner2->x) - corner1->x) + 1;
-  const long long stride = 4 * (row_bytes > 0 ? row_bytes / 4 : corner_width);
+  const long long row_pixels = row_bytes > 0 ? row_bytes / 4 : corner_width;
+  const long long stride = 4 * row_pixels;
+  const long long columns = std::min(visible.columns, row_pixels - visible.skip);
   Img::Image* image = device->m_raster.image();
-  if (image == nullptr || image->bitsPerPixel() != 32) return;
+  if (image == nullptr || image->bitsPerPixel() != 32 || columns <= 0) return;
 
   // The substitution rows as raster colours: the colour to replace as the
   // raster holds it (black and white exchanged), the replacement black
@@ -188,20 +191,19 @@ void raster_plotter_draw_rgb32_image(RASTER_Driver* device, HT_Rendition*,
   }
   const bool change = device->m_change_color != 0;
   const bool to_black = device->m_draw_to_black != 0;
-  const auto columns = static_cast<std::size_t>(visible.columns);
   // Each row is converted straight into the raster's row: one pass over the
   // pixels, no row buffer to copy from.
   for (long long r = visible.top; r <= visible.bottom; ++r) {
     const std::uint8_t* source = SourceRow(rows, r - visible.r0, stride) + 4 * visible.skip;
     std::uint8_t* target = image->row(static_cast<int>(r)).data() + 4 * visible.first;
-    for (std::size_t j = 0; j < columns; ++j) {
+    for (long long j = 0; j < columns; ++j) {
       std::uint32_t pixel;
       std::memcpy(&pixel, source + 4 * j, 4);
       pixel = SwapBlackWhite(HostToRasterOrder(pixel));
       std::memcpy(target + 4 * j, &pixel, 4);
     }
     if (!change) continue;
-    for (std::size_t j = 0; j < columns; ++j) {
+    for (long long j = 0; j < columns; ++j) {
       std::uint32_t pixel;
       std::memcpy(&pixel, target + 4 * j, 4);
       if (to_black) {

@@ -164,9 +164,11 @@ void raster_plotter_fill_polytriangle(RASTER_Driver* device, HT_Rendition* rendi
   if (points == nullptr) return;
   float w = rendition != nullptr ? rendition->weight() : 0.0f;
   if (!(w > 0)) w = 1.0f;
-  // Mend: a weight too large for an int is the largest int.
+  // Mend: the weight saturates at both ends, so no product overflows an int.
   const float product = static_cast<float>(device->m_dpi) * kWeightPerDpi * w;
-  const int weight = product >= 2147483648.0f ? INT_MAX : std::max(static_cast<int>(product), 1);
+  const int weight = !(product >= 1.0f)         ? 1
+                     : product >= 2147483648.0f ? INT_MAX
+                                                : static_cast<int>(product);
   // Triangle k of the strip is points k, k + 1, k + 2.
   for (int k = 0; k + 2 < count; ++k) {
     const HT_DCI_Point* triangle = points + k;

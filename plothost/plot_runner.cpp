@@ -30,6 +30,7 @@ std::uint32_t ColorValue(long red, long green, long blue, long alpha) {
 
 PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
     : device_(device), abort_(abort) {
+  device_.set_plot_abort(&abort_);
   // verb: {fewest arguments, most, point pairs after the fewest, handler}
   verbs_ = {
       {"dot", {2, 5, false, &PlotRunner::Dot}},
@@ -113,7 +114,9 @@ const HT_Action_Entry* PlotRunner::Action(int index) const {
   return entry.enabled != 0 && entry.function != nullptr ? &entry : nullptr;
 }
 
-// dot X Y [R G B]: in the rendition's colour, or in the colour given.
+// dot X Y [R G B]: in the rendition's colour, or in the colour given. With
+// 8-bit palette output the device takes a given colour's low byte as its
+// index: the host puts the nearest palette entry there.
 void PlotRunner::Dot(const ScriptCall& call) {
   if (call.arguments.size() != 2 && call.arguments.size() != 5) {
     Fail(call, "dot takes X Y, or X Y R G B");
@@ -122,8 +125,13 @@ void PlotRunner::Dot(const ScriptCall& call) {
                            static_cast<int>(Integer(call, 1, INT_MIN, INT_MAX)), 0};
   std::uint32_t color = 0;
   if (call.arguments.size() == 5) {
-    color = ColorValue(Integer(call, 2, 0, 255), Integer(call, 3, 0, 255), Integer(call, 4, 0, 255),
-                       255);
+    const long red = Integer(call, 2, 0, 255);
+    const long green = Integer(call, 3, 0, 255);
+    const long blue = Integer(call, 4, 0, 255);
+    color = ColorValue(red, green, blue, 255);
+    if (device_.configured_renderer_options().color_system() == HT_COLOR_SYSTEM_INDEX8) {
+      color = (color & ~0xFFu) | static_cast<std::uint32_t>(NearestIndex(red, green, blue));
+    }
   }
   if (const HT_Action_Entry* entry = Action(HT_ACTION_DRAW_DCI_DOT)) {
     reinterpret_cast<Dot_Action>(entry->function)(entry->object, &rendition_, &point,
@@ -153,10 +161,13 @@ void PlotRunner::Color(const ScriptCall& call) {
   const long green = Integer(call, 1, 0, 255);
   const long blue = Integer(call, 2, 0, 255);
   const long alpha = call.arguments.size() == 4 ? Integer(call, 3, 0, 255) : 255;
-  const int index =
+  rendition_.set_color(ColorValue(red, green, blue, alpha), NearestIndex(red, green, blue));
+}
+
+std::uint8_t PlotRunner::NearestIndex(long red, long green, long blue) const {
+  return static_cast<std::uint8_t>(
       HT_Nearest_Color(device_.current_renderer_options().palette())
-          .nearest(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
-  rendition_.set_color(ColorValue(red, green, blue, alpha), static_cast<std::uint8_t>(index));
+          .nearest(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)));
 }
 
 // index N: the palette index of the colour, for 8-bit palette output.

@@ -18,8 +18,12 @@ namespace plothost {
 class PlotRunner {
  public:
   // The device has its configuration established; the abort object is the
-  // one its plotter definition's shoebox holds.
+  // one its plotter definition's shoebox holds. While the runner lives the
+  // device knows it as its renderer's plot abort object too.
   PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort);
+  ~PlotRunner() { device_.set_plot_abort(nullptr); }
+  PlotRunner(const PlotRunner&) = delete;
+  PlotRunner& operator=(const PlotRunner&) = delete;
 
   // Called after the drawing of each page (numbered from 1), before the
   // page ends, and after the page ended (its output sent).
@@ -55,6 +59,8 @@ class PlotRunner {
   double Real(const ScriptCall& call, std::size_t i) const;
   std::vector<HT_DCI_Point> Points(const ScriptCall& call, std::size_t first) const;
   const HT_Action_Entry* Action(int index) const;
+  // The index of the device palette's entry nearest to the colour.
+  std::uint8_t NearestIndex(long red, long green, long blue) const;
 
   HT_Plotter_Device_Data& device_;
   HT_Plot_Abort& abort_;

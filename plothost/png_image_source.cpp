@@ -34,15 +34,26 @@ void KeepMessage(png_structp png, png_const_charp message) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-// Reads the header and sets up 8-bit RGBA rows. 0 on success, 1 for a libpng
-// error (the message is kept), 2 for an interlaced file.
-int ReadHeader(png_structp png, png_infop info, std::FILE* file, png_uint_32* width,
-               png_uint_32* height, int* alpha) {
-  if (setjmp(png_jmpbuf(png)) != 0) return 1;
+// The widest and tallest image served: its rows' bytes stay an int.
+constexpr png_uint_32 kLargestSide = 0x7FFFFFF;
+
+enum HeaderResult { kHeaderRead, kHeaderDamaged, kHeaderInterlaced, kHeaderTooLarge };
+
+// Reads the header and sets up 8-bit RGBA rows; for a libpng error the
+// message is kept. The size is checked before libpng makes its row buffers.
+HeaderResult ReadHeader(png_structp png, png_infop info, std::FILE* file, png_uint_32* width,
+                        png_uint_32* height, int* alpha) {
+  if (setjmp(png_jmpbuf(png)) != 0) return kHeaderDamaged;
   png_init_io(png, file);
   png_set_sig_bytes(png, 8);
+  // libpng's own limit is below ours; it refuses only what the format does.
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   png_read_info(png, info);
-  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return 2;
+  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return kHeaderInterlaced;
+  if (png_get_image_width(png, info) > kLargestSide ||
+      png_get_image_height(png, info) > kLargestSide) {
+    return kHeaderTooLarge;
+  }
   const int type = png_get_color_type(png, info);
   *alpha = (type & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   png_set_expand(png);
@@ -52,7 +63,7 @@ int ReadHeader(png_structp png, png_infop info, std::FILE* file, png_uint_32* wi
   png_read_update_info(png, info);
   *width = png_get_image_width(png, info);
   *height = png_get_image_height(png, info);
-  return 0;
+  return kHeaderRead;
 }
 
 bool ReadRow(png_structp png, png_bytep row) {
@@ -88,7 +99,11 @@ std::unique_ptr<HT_Contour_Set_Data> ClipOf(const HT_Strip_Request& request) {
 
 PngImageSource::PngImageSource(const std::string& path) : path_(path) {
   if (!Restart()) throw PngError(error_);
-  rgba_.resize(static_cast<std::size_t>(width_) * 4);
+  try {
+    rgba_.resize(static_cast<std::size_t>(width_) * 4);
+  } catch (const std::bad_alloc&) {
+    throw PngError(path_ + ": out of memory");
+  }
 }
 
 PngImageSource::~PngImageSource() = default;
@@ -122,16 +137,17 @@ bool PngImageSource::Restart() {
   png_uint_32 height = 0;
   int alpha = 0;
   switch (ReadHeader(decoder_->png, decoder_->info, decoder_->file, &width, &height, &alpha)) {
-    case 1:
+    case kHeaderRead:
+      break;
+    case kHeaderDamaged:
       Fail(std::string("truncated or damaged PNG file (") + decoder_->message + ")");
       return false;
-    case 2:
+    case kHeaderInterlaced:
       Fail("interlaced PNG files are not supported");
       return false;
-  }
-  if (width > 0x7FFFFFF || height > 0x7FFFFFF) {
-    Fail("the image is too large");
-    return false;
+    case kHeaderTooLarge:
+      Fail("the image is too large");
+      return false;
   }
   width_ = static_cast<int>(width);
   height_ = static_cast<int>(height);

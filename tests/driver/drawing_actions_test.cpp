@@ -323,6 +323,14 @@ TEST_F(DrawingTest, TrianglesAreFilledByTheHostWithAWeightOfTheResolution) {
     EXPECT_TRUE(fills[1].wide);
     EXPECT_FALSE(fills[2].wide);  // 10 wide, 16 high
   }
+  // Mend: a weight too small for an int saturates too.
+  device->m_dpi = -360;
+  rendition.set_weight(1e30f);
+  fills.clear();
+  raster_plotter_fill_polytriangle(device.get(), &rendition, 3, strip);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].weight, 1);
+
   fills.clear();
   raster_plotter_fill_polytriangle(device.get(), &rendition, 2, strip);
   EXPECT_TRUE(fills.empty());

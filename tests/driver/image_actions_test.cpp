@@ -137,6 +137,24 @@ TEST_F(ImageActionTest, RgbRowsWriteTheRectanglesWidthFromTheirStride) {
   device->m_raster.image()->clear();
   Rgb32({5, 6, 0}, {6, 5, 0}, rows, 0);
   EXPECT_EQ(Raster().get32(5, top + 1) & 0xFFFFFF, 0x030000u);
+
+  // Rows narrower than the rectangle: only what a row holds is read and
+  // written (mend: the rectangle's width read past the caller's rows).
+  const struct {
+    int row_bytes;
+    int written;
+  } narrow[] = {{4, 1}, {8, 2}, {3, 0}};
+  for (const auto& c : narrow) {
+    SCOPED_TRACE(c.row_bytes);
+    device->m_raster.image()->clear();
+    const std::vector<std::uint32_t> held(static_cast<std::size_t>(c.row_bytes + 3) / 4 * 2,
+                                          0x00FF0000);
+    Rgb32({5, 6, 0}, {7, 5, 0}, held, c.row_bytes);
+    for (int x = 5; x <= 7; ++x) {
+      EXPECT_EQ(Raster().get32(x, top), x - 5 < c.written ? 0xFFu : 0u) << x;
+      EXPECT_EQ(Raster().get32(x, top + 1), x - 5 < c.written ? 0xFFu : 0u) << x;
+    }
+  }
 }
 
 TEST_F(ImageActionTest, OnlyCornerOneIsTestedAndWhatFallsOffThePageIsCut) {

@@ -268,6 +268,9 @@ TEST_F(PageConfigurationTest, WhatCannotGiveAPageIsAnError) {
   const auto dots_media = [](PageConfigurationTest& t) {
     t.AddMedia(u"Dots", u"Dots_Size", HT_MEDIA_UNITS_DOTS);
   };
+  const auto resolution = [](float dpi) {
+    return [=](PageConfigurationTest& t) { t.AddResolution(u"Odd", dpi, HT_COLOR_SYSTEM_INDEX8); };
+  };
   const struct {
     const char* name;
     std::function<void(PageConfigurationTest&)> arrange;
@@ -289,6 +292,9 @@ TEST_F(PageConfigurationTest, WhatCannotGiveAPageIsAnError) {
       {"wider than 2^31 pixels", dots_media, u"Dots", {-2e9f, 2e9f, 0, 10}, false},
       {"more bytes than memory can address", dots_media, u"Dots", {0, 2e9f, 0, 2e9f}, false, false,
        u"360 dpi, True Color"},
+      // Mend: resolutions that are not positive.
+      {"-360 dpi", resolution(-360), u"A4_Roll_Paper_Portrait", {0, 0, 0, 0}, true, false, u"Odd"},
+      {"0 dpi", resolution(0), u"A4_Roll_Paper_Portrait", {0, 10, 0, 10}, true, false, u"Odd"},
       // clang-format on
   };
   for (const auto& c : cases) {

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "driver/media_tables.h"
 #include "driver/raster.h"
 #include "driver/raster_pixels.h"
 #include "driver/raster_process_state.h"
 #include "platform/host/graphics/ht_nearest_color.h"
 #include "tests/driver/device_fixture.h"
+#include "tests/modules/printer_output_session.h"
 #include "tests/plothost/test_png.h"
 
 namespace {
@@ -215,6 +218,64 @@ TEST_F(PlotRunnerTest, ImagesReachTheRasterThroughBothRoutes) {
     EXPECT_NE(std::string(error.what()).find("images:2: /nowhere.png: cannot be read"),
               std::string::npos)
         << error.what();
+  }
+}
+
+// Mend: with 8-bit palette output a given colour's blue byte was taken as
+// its palette index. Each dot is read back from the printer stream.
+TEST_F(PlotRunnerTest, DotsOfAGivenColourPrintInThatColour) {
+  using Rgb = std::array<int, 3>;
+  const Rgb colours[] = {{255, 0, 0}, {0, 255, 0},     {0, 0, 255},
+                         {0, 0, 0},   {255, 255, 255}, {0, 0, 51}};
+  std::string script = "page\n";
+  for (int k = 0; k < 6; ++k) {
+    script += "dot " + std::to_string(1 + 2 * k) + " 5";
+    for (const int part : colours[k]) script += " " + std::to_string(part);
+    script += "\n";
+  }
+  enum Prints { kColour, kGrey, kBlackOrWhite };
+  const struct {
+    const char16_t* entry;
+    Prints prints;
+  } systems[] = {
+      {u"360 dpi, 256 Colors", kColour},       {u"360 dpi, 256 Grays", kGrey},
+      {u"360 dpi, True Color", kColour},       {u"360 dpi, Grayscale", kGrey},
+      {u"360 dpi, Monochrome", kBlackOrWhite},
+  };
+  for (const auto& c : systems) {
+    SCOPED_TRACE(std::string(c.entry, c.entry + std::char_traits<char16_t>::length(c.entry)));
+    NewHostAndDevice();
+    SetLong(u"RASTER_RGB_Back_Color", 0xFFFFFF);  // white paper
+    Prepare(c.entry);
+    const auto* output = static_cast<testing_support::KeptOutput*>(device->m_plotter_io.get());
+    PlotRunner runner(*device, abort);
+    runner.Run(ParsePlotScript("dots", script), [&](int) {
+      // A user-defined page: the module's page is the printable area.
+      device->m_media_index = MediaTableOf(device->m_paper_source).count - 1;
+    });
+    const auto pages = module_testing::DecodePwg(output->kept);
+    ASSERT_EQ(pages.size(), 1u);
+    const cups_page_header2_t& header = pages[0].header;
+    const int channels = static_cast<int>(header.cupsBitsPerPixel) / 8;
+    ASSERT_EQ(channels, c.prints == kColour ? 3 : 1);
+    const std::size_t row =
+        static_cast<std::size_t>(device->m_height - 5) * header.cupsBytesPerLine;
+    for (int k = 0; k < 6; ++k) {
+      const auto& [red, green, blue] = colours[k];
+      const unsigned char* got = &pages[0].pixels[row + (1 + 2 * k) * channels];
+      const int grey = (red * 30 + green * 59 + blue * 11) / 100;
+      switch (c.prints) {
+        case kColour:
+          EXPECT_EQ((Rgb{got[0], got[1], got[2]}), colours[k]) << k;
+          break;
+        case kGrey:
+          EXPECT_EQ(got[0], grey) << k;
+          break;
+        case kBlackOrWhite:  // only black prints on white paper
+          EXPECT_EQ(got[0], red + green + blue == 0 ? 0 : 255) << k;
+          break;
+      }
+    }
   }
 }
 

@@ -144,10 +144,27 @@ TEST_F(PngSourceTest, ServesPaletteIndicesAndBitsByTheRequest) {
   EXPECT_EQ(strip->rows[0], 0xA0);  // red and black dark; white light; the rest clipped
 }
 
+// Mend: images wider than libpng's own limit of 1,000,000 pixels open.
+TEST_F(PngSourceTest, ServesImagesWiderThanAMillionPixels) {
+  TestPng wide{1000001, 1, std::vector<std::uint8_t>(1000001 * 4, 255)};
+  wide.rgba[1000000 * 4] = 7;
+  ASSERT_TRUE(testing_support::WritePng(kScratch + "million.png", wide));
+  PngImageSource png(kScratch + "million.png");
+  EXPECT_EQ(png.width(), 1000001);
+  HT_Image_Source& source = png.source(0, 0);
+  HT_Strip_Request request{};
+  request.bits_per_pixel = 32;
+  const HT_Image_Strip* strip = Fetch(source, request, 0, 0);
+  ASSERT_NE(strip, nullptr) << png.error();
+  EXPECT_EQ(strip->rows[1000000 * 4], 7);
+}
+
 TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
   std::ofstream(kScratch + "text.png") << "not an image at all\n";
   TestPng small{2, 2, std::vector<std::uint8_t>(16, 200)};
   ASSERT_TRUE(testing_support::WritePng(kScratch + "interlaced.png", small, true, true));
+  ASSERT_TRUE(testing_support::WritePngClaiming(kScratch + "wide.png", 0x8000000, 1));
+  ASSERT_TRUE(testing_support::WritePngClaiming(kScratch + "tall.png", 1, 0x8000000));
   const struct {
     std::string file;
     const char* fault;
@@ -155,6 +172,9 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
       {kScratch + "missing.png", "missing.png: cannot be read"},
       {kScratch + "text.png", "text.png: not a PNG file"},
       {kScratch + "interlaced.png", "interlaced.png: interlaced PNG files are not supported"},
+      // Mend: libpng's own limit spoke first ("Invalid IHDR data").
+      {kScratch + "wide.png", "wide.png: the image is too large"},
+      {kScratch + "tall.png", "tall.png: the image is too large"},
   };
   for (const auto& c : cases) {
     try {

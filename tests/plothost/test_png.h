@@ -34,6 +34,7 @@ inline bool WritePng(const std::string& path, const TestPng& image, bool alpha =
     return false;
   }
   png_init_io(png, file);
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   png_set_IHDR(png, info, image.width, image.height, 8,
                alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
@@ -49,6 +50,35 @@ inline bool WritePng(const std::string& path, const TestPng& image, bool alpha =
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0;
+}
+
+// Writes a file whose header claims `width` x `height` pixels: a 1 x 1 image
+// with its header's size and checksum rewritten. False when it cannot be
+// written.
+inline bool WritePngClaiming(const std::string& path, std::uint32_t width, std::uint32_t height) {
+  if (!WritePng(path, TestPng{1, 1, {0, 0, 0, 255}})) return false;
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  if (file == nullptr) return false;
+  // The header chunk: its type at byte 12, width and height at 16, checksum
+  // (over type and data) at 29.
+  std::uint8_t chunk[17] = {};
+  bool done = std::fseek(file, 12, SEEK_SET) == 0 && std::fread(chunk, 1, 17, file) == 17;
+  for (int i = 0; i < 4; ++i) {
+    chunk[4 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    chunk[8 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (const std::uint8_t byte : chunk) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  crc = ~crc;
+  const std::uint8_t tail[4] = {
+      static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
+      static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)};
+  done = done && std::fseek(file, 12, SEEK_SET) == 0 && std::fwrite(chunk, 1, 17, file) == 17 &&
+         std::fwrite(tail, 1, 4, file) == 4;
+  return std::fclose(file) == 0 && done;
 }
 
 }  // namespace testing_support

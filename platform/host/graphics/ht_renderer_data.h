@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/host/graphics/ht_abort.h"
 #include "platform/host/graphics/ht_counted.h"
 #include "platform/host/graphics/ht_renderer_options.h"
 
@@ -83,6 +84,11 @@ class HT_Renderer_Data : public HT_Counted {
   // set-up adjust.
   HT_Renderer_Options& configured_renderer_options() { return configured_options_; }
 
+  // The plot's abort object, which the host's own drawing polls; null when
+  // the host gave none. Not owned.
+  HT_Abort* plot_abort() const { return plot_abort_; }
+  void set_plot_abort(HT_Abort* abort) { plot_abort_ = abort; }
+
  protected:
   HT_Renderer_Options renderer_options_;
   HT_Renderer_Options configured_options_;
@@ -90,6 +96,7 @@ class HT_Renderer_Data : public HT_Counted {
  private:
   std::array<HT_Action_Entry, kActionCount> actions_{};
   HT_Action_Entry discarded_{};
+  HT_Abort* plot_abort_ = nullptr;
 };
 
 class HT_Device_Data : public HT_Renderer_Data {

@@ -185,6 +185,38 @@ class SpanFiller {
   std::vector<double> crossings_;
 };
 
+// Device columns x0 .. x1 and rows y0 .. y1.
+struct Box {
+  long long x0;
+  long long x1;
+  long long y0;
+  long long y1;
+};
+
+// Narrows the box to the pixels the clip region can hold (its bounds, edges
+// included); false when none.
+bool NarrowToClip(const HT_Contour_Set_Data& clip, Box& box) {
+  const std::vector<HT_Float_XY>& points = clip.points();
+  if (points.empty()) return false;
+  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+  for (const HT_Float_XY& point : points) {
+    // A point that is no number gives no bounds to trust.
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return true;
+    x0 = std::min(x0, point.x);
+    x1 = std::max(x1, point.x);
+    y0 = std::min(y0, point.y);
+    y1 = std::max(y1, point.y);
+  }
+  const auto whole = [](double value) {
+    return static_cast<long long>(std::clamp(value, -1e18, 1e18));
+  };
+  box.x0 = std::max(box.x0, whole(std::ceil(x0)));
+  box.x1 = std::min(box.x1, whole(std::floor(x1)));
+  box.y0 = std::max(box.y0, whole(std::ceil(y0)));
+  box.y1 = std::min(box.y1, whole(std::floor(y1)));
+  return box.x0 <= box.x1 && box.y0 <= box.y1;
+}
+
 }  // namespace
 
 void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* rendition, int count,
@@ -260,27 +292,37 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
       entry.function == nullptr) {
     return;
   }
-  // The image's columns inside the window.
-  const long long first = std::max<long long>(point->x, 0);
-  const long long last = std::min<long long>(point->x + width - 1, options.window_size().x);
-  if (first > last) return;
-  const long long skip = first - point->x;
+  const HT_Smart_Pointer<HT_Contour_Set_Data> clip =
+      rendition != nullptr ? rendition->clip_region() : nullptr;
+  // Only the part of the image that can reach the window and the clip
+  // region is fetched: its columns first .. last and its rows top .. bottom
+  // counted from its top row.
+  Box reach{0, options.window_size().x, 0, options.window_size().y};
+  if (clip && !NarrowToClip(*clip, reach)) return;
+  const long long first = std::max<long long>(point->x, reach.x0);
+  const long long last = std::min<long long>(point->x + width - 1, reach.x1);
+  const long long top = std::max<long long>(point->y - reach.y1, 0);
+  const long long bottom = std::min<long long>(point->y - reach.y0, height - 1);
+  if (first > last || top > bottom) return;
+  const long long count = last - first + 1;
 
   HT_Nearest_Color nearest(renderer->current_renderer_options().palette());
   const HT_Bitonal_Format format = options.bitonal_format();
   std::vector<std::uint8_t> row;
   std::vector<bool> opaque;
   try {
-    row.resize(static_cast<std::size_t>(last - first + 1) * 4 + 1);
-    opaque.resize(static_cast<std::size_t>(last - first + 1));
+    row.resize(static_cast<std::size_t>(count) * 4 + 1);
+    opaque.resize(static_cast<std::size_t>(count));
   } catch (const std::bad_alloc&) {
     return;
   }
 
   HT_Strip_Request request{};
-  request.left = request.source_rectangle[0] = source.left;
+  request.left = static_cast<std::int32_t>(source.left + (first - point->x));
+  request.right = static_cast<std::int32_t>(request.left + count - 1);
+  request.source_rectangle[0] = source.left;
   request.source_rectangle[1] = source.first_row;
-  request.right = request.source_rectangle[2] = source.right;
+  request.source_rectangle[2] = source.right;
   request.source_rectangle[3] = source.last_row;
   request.source_value = source.request_value;
   request.source_word = static_cast<std::uint16_t>(source.request_word & 0xFFFF);
@@ -291,7 +333,7 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
   request.key[2] = 87;
   request.scale = 1.0;
   std::copy(std::begin(source.transform), std::end(source.transform), request.transform);
-  const long long strip_rows = std::max(1LL, std::min(height, 0x80000 / (width * 4)));
+  const long long strip_rows = std::max(1LL, std::min(bottom - top + 1, 0x80000 / (count * 4)));
 
   // Hands the run [begin, end) of the converted row to the device.
   const auto hand_over = [&](long long y, long long begin, long long end) {
@@ -315,23 +357,21 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
     }
   };
 
-  const HT_Smart_Pointer<HT_Contour_Set_Data> clip =
-      rendition != nullptr ? rendition->clip_region() : nullptr;
-  long long remaining = height;
-  while (remaining > 0) {
-    const long long rows = std::min(strip_rows, remaining);
-    request.first_row = static_cast<std::int32_t>(source.first_row + remaining - rows);
-    request.last_row = static_cast<std::int32_t>(source.first_row + remaining - 1);
+  HT_Abort* abort = renderer->plot_abort();
+  for (long long strip_top = top; strip_top <= bottom;) {
+    // A cancelled plot fetches nothing more.
+    if (abort != nullptr && abort->check(HT_ABORT_QUERY) != 0) return;
+    const long long rows = std::min(strip_rows, bottom - strip_top + 1);
+    request.last_row = static_cast<std::int32_t>(source.first_row + (height - 1 - strip_top));
+    request.first_row = static_cast<std::int32_t>(request.last_row - rows + 1);
     source.fetching = 1;
     HT_Image_Strip* strip = source.fetch(&request, source.user, &source.user2);
     if (strip == nullptr) return;
     const bool usable = strip->status[0] == 0 && strip->status[1] == 0 && strip->rows != nullptr &&
-                        strip->row_bytes >= width * 4;
+                        strip->row_bytes >= count * 4;
     for (long long i = 0; usable && i < rows; ++i) {
-      const long long y = point->y - (height - remaining) - i;
-      if (y < 0 || y > options.window_size().y) continue;
-      const std::uint8_t* pixel = strip->rows + i * strip->row_bytes + skip * 4;
-      const long long count = last - first + 1;
+      const long long y = point->y - strip_top - i;
+      const std::uint8_t* pixel = strip->rows + i * strip->row_bytes;
       for (long long j = 0; j < count; ++j, pixel += 4) {
         opaque[j] = pixel[3] != 0 &&
                     (!clip || clip->point_inside(HT_DCI_Float_Point{static_cast<float>(first + j),
@@ -363,7 +403,7 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
     source.fetching = 0;
     if (source.release != nullptr) source.release(strip, source.user, source.user2);
     if (!usable) return;
-    remaining -= rows;
+    strip_top += rows;
   }
 }
 

@@ -46,7 +46,9 @@ void HD_Standard_Draw_DCI_Bitonal_Image(HT_Renderer_Data* renderer, HT_Rendition
 // renderer's palette; 1 bit: dark pixels are black) and handed to the
 // device's rectangle image action row by row, inside the renderer's window.
 // Pixels without alpha, and pixels outside the rendition's clip region, are
-// not drawn. Other formats are not drawn.
+// not drawn. Other formats are not drawn. Only the rows and columns that can
+// reach the window and the clip region are fetched, and the renderer's plot
+// abort object is asked before every strip: a cancelled plot fetches no more.
 void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendition,
                                 const HT_DCI_Point* point, const HT_Shared_Image* image);
 

@@ -2,8 +2,6 @@
 
 #include "platform/host/plotcfg/ht_plotcfg_support.h"
 
-HT_Abort::~HT_Abort() = default;
-
 HT_CAD_Shoebox* HT_CAD_Shoebox::clone() const {
   return new HT_CAD_Shoebox(*this);
 }

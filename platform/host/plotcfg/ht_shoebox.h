@@ -3,23 +3,12 @@
 // CAD part of the shoebox.
 #pragma once
 
+#include "platform/host/graphics/ht_abort.h"
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_string.h"
 #include "platform/host/plotcfg/ht_smart_pointer.h"
 
 #pragma GCC visibility push(default)
-
-inline constexpr int HT_ABORT_QUERY = 0;   // is the plot cancelled?
-inline constexpr int HT_ABORT_CANCEL = 2;  // cancel the plot
-
-// Tells whether the person cancelled the plot, and takes a cancellation.
-class HT_Abort {
- public:
-  virtual ~HT_Abort();
-  // With HT_ABORT_QUERY: non-zero when the plot is cancelled. With
-  // HT_ABORT_CANCEL: cancels it.
-  virtual int check(int request) = 0;
-};
 
 class HT_CAD_Shoebox : public HT_Object {
  public:

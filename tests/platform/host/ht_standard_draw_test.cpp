@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -144,6 +145,99 @@ TEST(HtStandardDraw, TriangleStripsAreCutToTheClipRegion) {
   device.spans.clear();
   HD_Standard_Draw_DCI_Polytriangle(&device, &rendition, 4, strip);
   EXPECT_EQ(device.spans.size(), 4u);  // the second triangle has no pixel in the squares
+}
+
+// An image source of opaque white pixels that counts what it is asked for.
+class CountingSource {
+ public:
+  CountingSource(int width, int height) {
+    record.right = width - 1;
+    record.last_row = height - 1;
+    record.fetch = &Fetch;
+    record.user = this;
+  }
+
+  static HT_Image_Strip* Fetch(HT_Strip_Request* request, void* user, void**) {
+    auto* self = static_cast<CountingSource*>(user);
+    self->requests.push_back(*request);
+    const long long columns = request->right - request->left + 1;
+    const long long rows = request->last_row - request->first_row + 1;
+    self->pixels.assign(static_cast<std::size_t>(columns * rows * 4), 0xFF);
+    self->strip.rows = self->pixels.data();
+    self->strip.row_bytes = static_cast<std::int32_t>(columns * 4);
+    return &self->strip;
+  }
+
+  HT_Image_Source record{};
+  std::vector<HT_Strip_Request> requests;
+
+ private:
+  std::vector<std::uint8_t> pixels;
+  HT_Image_Strip strip{};
+};
+
+// Mend: an image off the window or the clip region was fetched whole.
+TEST(HtStandardDraw, ImagesFetchOnlyWhatCanReachTheWindowAndTheClip) {
+  const struct {
+    const char* name;
+    HT_DCI_Point top_left;
+    bool clipped;   // to x 2..6, y 3..9
+    int fetches;    // strips of 13,107 rows of 10 pixels
+    int first_row;  // of the first request, source rows from the bottom
+    int last_row;
+    int spans;
+  } cases[] = {
+      {"above the window", {0, 100050, 0}, false, 0, 0, 0, 0},
+      {"below the window", {0, -1, 0}, false, 0, 0, 0, 0},
+      {"right of the window", {21, 30, 0}, false, 0, 0, 0, 0},
+      {"its bottom rows in the window", {0, 100000, 0}, false, 1, 0, 19, 20},
+      {"its top rows in the window", {-5, 10, 0}, false, 1, 99989, 99999, 11},
+      {"beside the clip region", {8, 100000, 0}, true, 0, 0, 0, 0},
+      {"over the clip region", {0, 100002, 0}, true, 1, 0, 6, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpanDevice device(HT_COLOR_SYSTEM_RGB32, 20, 20);
+    HT_Rendition rendition;
+    if (c.clipped) {
+      HT_Smart_Pointer<HT_Contour_Set_Data> clip(new HT_Contour_Set_Data());
+      const HT_Float_XY square[] = {{2, 3}, {6, 3}, {6, 9}, {2, 9}};
+      clip->add_contour(square, 4);
+      rendition.set_clip_region(clip);
+    }
+    CountingSource source(10, 100000);
+    const HT_Shared_Image image{100000, HT_IMAGE_FORMAT_RGBA_ROWS, &source.record};
+    HD_Standard_Draw_DCI_Image(&device, &rendition, &c.top_left, &image);
+    ASSERT_EQ(source.requests.size(), static_cast<std::size_t>(c.fetches));
+    EXPECT_EQ(device.spans.size(), static_cast<std::size_t>(c.spans));
+    if (c.fetches == 0) continue;
+    EXPECT_EQ(source.requests[0].first_row, c.first_row);
+    EXPECT_EQ(source.requests[0].last_row, c.last_row);
+    // Only the columns that reach the window and the clip.
+    const int left = std::max({c.top_left.x, 0, c.clipped ? 2 : 0});
+    EXPECT_EQ(source.requests[0].left, left - c.top_left.x);
+    EXPECT_EQ(device.spans.front().first, left);
+    EXPECT_EQ(device.spans.front().last, std::min(c.top_left.x + 9, c.clipped ? 6 : 20));
+  }
+}
+
+// Mend: the host's image drawing did not ask the abort object.
+TEST(HtStandardDraw, ACancelledPlotFetchesNoMoreStrips) {
+  SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 20, 20000);
+  HT_Plot_Abort abort;
+  device.set_plot_abort(&abort);
+  HT_Rendition rendition;
+  CountingSource source(20, 20000);  // strips of 6,553 rows
+  const HT_Shared_Image image{20000, HT_IMAGE_FORMAT_RGBA_ROWS, &source.record};
+  const HT_DCI_Point top_left{0, 19999, 0};
+  HD_Standard_Draw_DCI_Image(&device, &rendition, &top_left, &image);
+  EXPECT_EQ(source.requests.size(), 4u);
+  EXPECT_EQ(abort.polls(), 4);
+
+  abort.cancel_after(2);  // cancelled after the first strip
+  source.requests.clear();
+  HD_Standard_Draw_DCI_Image(&device, &rendition, &top_left, &image);
+  EXPECT_EQ(source.requests.size(), 1u);
 }
 
 TEST(HtContourSet, PointsOnEdgesAreInsideAndHolesAreOut) {

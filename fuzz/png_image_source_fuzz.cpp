@@ -1,0 +1,132 @@
+// The PNG image source on any file: the header reads or is refused with a
+// message, and the strips of every depth a device asks for (32, 8, 2 and 1
+// bits, with and without a clip polygon) come whole or not at all.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "plothost/png_image_source.h"
+
+namespace {
+
+// Strips of the whole image are fetched while it has at most this many
+// pixels; of a larger one only its top row, so that a short file claiming a
+// huge image costs no more than the source's own limits.
+constexpr long long kPixelsFetchedWhole = 1 << 18;
+constexpr long long kStripBytes = 0x80000;
+
+// The input as a file in a folder of this process's own.
+const std::string& InputPath() {
+  static const std::string path = [] {
+    char folder[] = "/tmp/talvo-png-fuzz-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      std::perror("talvo-png-fuzz: mkdtemp");
+      std::abort();
+    }
+    static std::string made = folder;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(made, ignored);
+    });
+    return made + "/input.png";
+  }();
+  return path;
+}
+
+void WriteInput(const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen(InputPath().c_str(), "wb");
+  const bool written = file != nullptr && std::fwrite(data, 1, size, file) == size;
+  if (file == nullptr || std::fclose(file) != 0 || !written) {
+    std::perror(InputPath().c_str());
+    std::abort();
+  }
+}
+
+// Bytes of one strip row at the request's depth, as a device computes them.
+long long RowBytes(int bits, long long columns) {
+  switch (bits) {
+    case 32:
+      return columns * 4;
+    case 1:
+      return ((columns + 31) >> 3) & ~3LL;
+    default:
+      return ((columns * 8 + 31) >> 3) & ~3LL;
+  }
+}
+
+// Reads every byte of each strip, so that a short strip is found.
+void FetchStrips(HT_Image_Source& source, HT_Strip_Request request, long long rows) {
+  const long long columns = static_cast<long long>(source.right) - source.left + 1;
+  const long long row_bytes = RowBytes(request.bits_per_pixel, columns);
+  const long long strip_rows = std::max(1LL, kStripBytes / std::max(row_bytes, 1LL));
+  volatile std::uint8_t sink = 0;
+  for (long long remaining = rows; remaining > 0;) {
+    const long long height = std::min(strip_rows, remaining);
+    request.last_row = static_cast<std::int32_t>(source.last_row - (rows - remaining));
+    request.first_row = static_cast<std::int32_t>(request.last_row - height + 1);
+    source.fetching = 1;
+    HT_Image_Strip* strip = source.fetch(&request, source.user, &source.user2);
+    source.fetching = 0;
+    if (strip == nullptr) return;
+    if (strip->row_bytes < row_bytes) __builtin_trap();
+    for (long long i = 0; i < height * strip->row_bytes; ++i) sink = sink + strip->rows[i];
+    source.release(strip, source.user, source.user2);
+    remaining -= height;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  WriteInput(data, size);
+  try {
+    plothost::PngImageSource png(InputPath());
+    if (png.width() <= 0 || png.height() <= 0) __builtin_trap();
+    // Device coordinates are the source's columns and rows.
+    HT_Image_Source& source = png.source(0, png.height() - 1);
+    const long long pixels = static_cast<long long>(png.width()) * png.height();
+    const long long rows = pixels <= kPixelsFetchedWhole ? png.height() : 1;
+
+    static std::uint8_t palette[256][3];
+    for (int i = 0; i < 256; ++i) {
+      palette[i][0] = static_cast<std::uint8_t>(i / 36 * 51);
+      palette[i][1] = static_cast<std::uint8_t>(i / 6 % 6 * 51);
+      palette[i][2] = static_cast<std::uint8_t>(i % 6 * 51);
+    }
+    const std::int32_t triangle[] = {0, 0, png.width(), 0, 0, png.height(), 0, 0};
+    for (const bool clipped : {false, true}) {
+      for (const int bits : {32, 8, 2, 1}) {
+        HT_Strip_Request request{};
+        request.left = source.left;
+        request.right = source.right;
+        request.bits_per_pixel = static_cast<std::uint16_t>(bits);
+        request.pixel_type = bits == 32  ? HT_STRIP_PIXEL_32
+                             : bits == 1 ? HT_STRIP_PIXEL_1
+                                         : HT_STRIP_PIXEL_8;
+        if (bits == 32) {
+          request.key[0] = 42;
+          request.key[1] = 78;
+          request.key[2] = 87;
+        } else if (bits == 8) {
+          request.key[0] = 254;
+          request.palette = palette;
+        } else {
+          request.foreground[0] = 1;
+          request.background[0] = 2;
+        }
+        if (clipped) {
+          request.clip_points = triangle;
+          request.clip_point_count = 4;
+          request.clip_contour_count = 1;
+        }
+        FetchStrips(source, request, rows);
+      }
+    }
+  } catch (const plothost::PngError&) {
+  }
+  return 0;
+}
