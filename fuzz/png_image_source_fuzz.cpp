@@ -19,32 +19,37 @@ namespace {
 constexpr long long kPixelsFetchedWhole = 1 << 18;
 constexpr long long kStripBytes = 0x80000;
 
-// The input as a file in a folder of this process's own.
-const std::string& InputPath() {
-  static const std::string path = [] {
+// The input as a file in a folder of its own, both removed afterwards (the
+// fuzzer may end the process without running exit handlers).
+class InputFile {
+ public:
+  InputFile(const std::uint8_t* data, std::size_t size) {
     char folder[] = "/tmp/talvo-png-fuzz-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-      std::perror("talvo-png-fuzz: mkdtemp");
-      std::abort();
-    }
-    static std::string made = folder;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    return made + "/input.png";
-  }();
-  return path;
-}
+    if (mkdtemp(folder) == nullptr) Abort("/tmp");
+    folder_ = folder;
+    path_ = folder_ + "/input.png";
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    const bool written = file != nullptr && std::fwrite(data, 1, size, file) == size;
+    if (file == nullptr || std::fclose(file) != 0 || !written) Abort(path_.c_str());
+  }
+  ~InputFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
 
-void WriteInput(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(InputPath().c_str(), "wb");
-  const bool written = file != nullptr && std::fwrite(data, 1, size, file) == size;
-  if (file == nullptr || std::fclose(file) != 0 || !written) {
-    std::perror(InputPath().c_str());
+  const std::string& path() const { return path_; }
+
+ private:
+  [[noreturn]] static void Abort(const char* what) {
+    std::perror(what);
     std::abort();
   }
-}
+
+  std::string folder_;
+  std::string path_;
+};
 
 // Bytes of one strip row at the request's depth, as a device computes them.
 long long RowBytes(int bits, long long columns) {
@@ -82,9 +87,9 @@ void FetchStrips(HT_Image_Source& source, HT_Strip_Request request, long long ro
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  WriteInput(data, size);
+  const InputFile input(data, size);
   try {
-    plothost::PngImageSource png(InputPath());
+    plothost::PngImageSource png(input.path());
     if (png.width() <= 0 || png.height() <= 0) __builtin_trap();
     // Device coordinates are the source's columns and rows.
     HT_Image_Source& source = png.source(0, png.height() - 1);
