@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "plothost/png_image_source.h"
 
@@ -19,31 +21,22 @@ namespace {
 constexpr long long kPixelsFetchedWhole = 1 << 18;
 constexpr long long kStripBytes = 0x80000;
 
-// The input as a file in a folder of this process's own.
-const std::string& InputPath() {
-  static const std::string path = [] {
-    char folder[] = "/tmp/talvo-png-fuzz-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-      std::perror("talvo-png-fuzz: mkdtemp");
-      std::abort();
-    }
-    static std::string made = folder;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    return made + "/input.png";
-  }();
-  return path;
-}
-
-void WriteInput(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(InputPath().c_str(), "wb");
-  const bool written = file != nullptr && std::fwrite(data, 1, size, file) == size;
-  if (file == nullptr || std::fclose(file) != 0 || !written) {
-    std::perror(InputPath().c_str());
+// The input as an anonymous in-memory file, which the source opens by its
+// path like any file; nothing is left behind however the fuzzer ends.
+const std::string& InputPath(const std::uint8_t* data, std::size_t size) {
+  static const int fd = memfd_create("png-fuzz-input", 0);
+  static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  bool written = fd >= 0 && ftruncate(fd, 0) == 0;
+  for (std::size_t done = 0; written && done < size;) {
+    const ssize_t count = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    written = count > 0;
+    if (written) done += static_cast<std::size_t>(count);
+  }
+  if (!written) {
+    std::perror("png-fuzz-input");
     std::abort();
   }
+  return path;
 }
 
 // Bytes of one strip row at the request's depth, as a device computes them.
@@ -82,9 +75,9 @@ void FetchStrips(HT_Image_Source& source, HT_Strip_Request request, long long ro
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  WriteInput(data, size);
+  const std::string& path = InputPath(data, size);
   try {
-    plothost::PngImageSource png(InputPath());
+    plothost::PngImageSource png(path);
     if (png.width() <= 0 || png.height() <= 0) __builtin_trap();
     // Device coordinates are the source's columns and rows.
     HT_Image_Source& source = png.source(0, png.height() - 1);
