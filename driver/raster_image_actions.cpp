@@ -129,7 +129,11 @@ void raster_plotter_draw_index8_image(RASTER_Driver* device, HT_Rendition*,
   device->mark_page_drawn(device);
   Visible visible;
   if (CancelledPage(device) || !VisiblePart(*device, corner1, corner2, visible) || !rows) return;
-  const auto columns = static_cast<unsigned>(visible.columns);
+  // Mend: only the pixels that both the rectangle and a source row hold are
+  // written; rows without bytes hold none.
+  const long long held = std::min<long long>(visible.columns, row_bytes - visible.skip);
+  if (held <= 0) return;
+  const auto columns = static_cast<unsigned>(held);
   const auto first = static_cast<int>(visible.first);
   if (device->m_change_color == 0) {
     for (long long r = visible.top; r <= visible.bottom; ++r) {
@@ -155,7 +159,7 @@ void raster_plotter_draw_index8_image(RASTER_Driver* device, HT_Rendition*,
       }
     }
   }
-  const auto buffer = RowBuffer<std::uint8_t>(visible.columns, u"raster_plotter_draw_index8_image");
+  const auto buffer = RowBuffer<std::uint8_t>(columns, u"raster_plotter_draw_index8_image");
   for (long long r = visible.top; r <= visible.bottom; ++r) {
     const std::uint8_t* source = SourceRow(rows, r - visible.r0, row_bytes) + visible.skip;
     for (unsigned j = 0; j < columns; ++j) buffer[j] = changed[source[j]];
@@ -237,10 +241,14 @@ void raster_plotter_draw_bitonal_image(RASTER_Driver* device, HT_Rendition* rend
   if (!VisiblePart(*device, corner1, corner2, visible) || !rows) return;
   // A row begins at the byte of its first visible pixel; the bits before it
   // in that byte fall left of the raster and are skipped.
+  // Mend: only the pixels that both the rectangle and a source row hold are
+  // written; rows without bytes hold none.
   const long long lead = visible.skip % 8;
+  const long long held = std::min(visible.columns, 8LL * row_bytes - visible.skip);
+  if (held <= 0) return;
   for (long long r = visible.top; r <= visible.bottom; ++r) {
     const std::uint8_t* source = SourceRow(rows, r - visible.r0, row_bytes) + visible.skip / 8;
     device->m_raster.put_row(static_cast<int>(visible.first - lead), static_cast<int>(r),
-                             static_cast<int>(visible.columns + lead), source);
+                             static_cast<int>(held + lead), source);
   }
 }

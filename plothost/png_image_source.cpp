@@ -149,6 +149,12 @@ bool PngImageSource::Restart() {
       Fail("the image is too large");
       return false;
   }
+  // A file replaced since the first decode would not fit the row buffer.
+  if (decodes_ > 1 && (static_cast<int>(width) != width_ || static_cast<int>(height) != height_ ||
+                       (alpha != 0) != has_alpha_)) {
+    Fail("changed while it was read");
+    return false;
+  }
   width_ = static_cast<int>(width);
   height_ = static_cast<int>(height);
   has_alpha_ = alpha != 0;
@@ -201,6 +207,8 @@ HT_Nearest_Color& PngImageSource::NearestFor(const HT_Strip_Request& request, in
 }
 
 HT_Image_Strip* PngImageSource::Serve(const HT_Strip_Request& request) {
+  // After a failed decode there is no decoder to go on with.
+  if (!error_.empty()) return nullptr;
   // The request's rows, source row 0 at the bottom, in file rows from the top.
   const long long top = static_cast<long long>(height_) - 1 - request.last_row;
   const long long bottom = static_cast<long long>(height_) - 1 - request.first_row;

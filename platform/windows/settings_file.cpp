@@ -52,6 +52,8 @@ bool TemporaryName(const std::string& path, std::string& name) {
   return true;
 }
 
+}  // namespace
+
 int SyncFolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder =
@@ -62,8 +64,6 @@ int SyncFolderOf(const std::string& path) {
   ::close(fd);
   return error;
 }
-
-}  // namespace
 
 ReadResult ReadWhole(const std::string& path, std::size_t limit, bool own_only,
                      std::string& bytes) {
@@ -79,26 +79,33 @@ ReadResult ReadWhole(const std::string& path, std::size_t limit, bool own_only,
   }
   struct stat info;
   ReadResult result = ReadResult::kRead;
+  int cause = 0;
   if (Injected() || ::fstat(fd, &info) != 0) {
     result = ReadResult::kUnreadable;
+    cause = errno;
   } else if (!S_ISREG(info.st_mode) || (own_only && info.st_uid != ::geteuid())) {
     result = ReadResult::kNotTrusted;
   } else if (static_cast<std::size_t>(info.st_size) > limit) {
     result = ReadResult::kTooLong;
   } else if (Injected()) {
     result = ReadResult::kUnreadable;
+    cause = errno;
   }
   char chunk[16384];
   while (result == ReadResult::kRead) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) result = ReadResult::kUnreadable;
+    if (got < 0) {
+      result = ReadResult::kUnreadable;
+      cause = errno;
+    }
     if (got <= 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));
     // A file that grows while it is read is held to the limit too.
     if (bytes.size() > limit) result = ReadResult::kTooLong;
   }
   ::close(fd);
+  errno = cause;  // why a read failed outlives the close
   if (result != ReadResult::kRead) bytes.clear();
   return result;
 }

@@ -24,7 +24,7 @@ enum class ReadResult {
 
 // Reads the file at `path` into `bytes` (emptied first). A FIFO or device
 // never makes it wait. With `own_only` a link, or a file another user owns,
-// is not trusted.
+// is not trusted. After kAbsent, kNotOpened or kUnreadable, errno says why.
 ReadResult ReadWhole(const std::string& path, std::size_t limit, bool own_only, std::string& bytes);
 
 // Serialises the saves of the file at `path` among processes: an exclusive
@@ -62,6 +62,9 @@ struct ReplaceOptions {
 // done, else kReadOnly or the errno value of the step that failed; nothing
 // is left behind on a failure.
 int Replace(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
+
+// Makes a rename in `path`'s folder durable: 0, else the errno value.
+int SyncFolderOf(const std::string& path);
 
 // What a failure of ReadWhole's callers, Lock or Replace was, in words.
 std::string Cause(int error);

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "platform/windows/path_mapping.h"
+#include "platform/windows/settings_file.h"
 #include "platform/windows/utf.h"
 
 std::FILE* _wfopen(const WCHAR* path, const WCHAR* mode) {
@@ -85,18 +86,6 @@ bool UnixPath(LPCWSTR windows_path, std::string& unix_path) {
     return false;
   }
   return true;
-}
-
-// Makes a rename in `path`'s folder durable.
-bool SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  return synced;
 }
 
 // The user's own temporary folder: TMPDIR or the runtime folder when set,
@@ -405,7 +394,7 @@ BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags)
     SetLastError(ErrorFromErrno(errno, ERROR_ACCESS_DENIED));
     return FALSE;
   }
-  if ((flags & MOVEFILE_WRITE_THROUGH) != 0 && !SyncFolderOf(to)) {
+  if ((flags & MOVEFILE_WRITE_THROUGH) != 0 && settingsfile::SyncFolderOf(to) != 0) {
     SetLastError(ERROR_WRITE_FAULT);
     return FALSE;
   }

@@ -2,6 +2,7 @@
 // into the page raster with the colour change applied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -154,6 +155,41 @@ TEST_F(ImageActionTest, RgbRowsWriteTheRectanglesWidthFromTheirStride) {
       EXPECT_EQ(Raster().get32(x, top), x - 5 < c.written ? 0xFFu : 0u) << x;
       EXPECT_EQ(Raster().get32(x, top + 1), x - 5 < c.written ? 0xFFu : 0u) << x;
     }
+  }
+}
+
+// Rows narrower than the rectangle: only what a row holds is read and
+// written (mend: the rectangle's width was read past the caller's rows).
+TEST_F(ImageActionTest, IndexAndBitonalRowsNarrowerThanTheRectangleAreReadNoFurther) {
+  StartPage(u"360 dpi, 256 Colors");
+  const int top = H() - 6;
+  const struct {
+    int row_bytes;
+    int written;
+  } index_rows[] = {{3, 3}, {2, 2}, {1, 1}, {0, 0}, {-4, 0}};
+  for (const auto& c : index_rows) {
+    SCOPED_TRACE(c.row_bytes);
+    device->m_raster.image()->clear();
+    // Exactly two rows' bytes (one without rows), so that a read past them
+    // is out of bounds.
+    const std::vector<std::uint8_t> held(static_cast<std::size_t>(std::max(2 * c.row_bytes, 1)), 7);
+    Index8(5, 6, 3, 2, held, c.row_bytes);
+    for (int x = 5; x <= 8; ++x) {
+      EXPECT_EQ(Raster().get8(x, top), x - 5 < c.written ? 7u : 0u) << x;
+      EXPECT_EQ(Raster().get8(x, top + 1), x - 5 < c.written ? 7u : 0u) << x;
+    }
+  }
+
+  StartPage(u"360 dpi, Monochrome");
+  const HT_Bitonal_Format same{HT_BITONAL_SET_IS_COLOR, 0};
+  const HT_DCI_Point c1{5, 6, 0};
+  const HT_DCI_Point c2{16, 5, 0};  // 12 pixels wide, two rows of one byte
+  const std::vector<std::uint8_t> one_byte_rows = {0xFF, 0xFF};
+  raster_plotter_draw_bitonal_image(device.get(), &rendition, &c1, &c2, 1, one_byte_rows.data(),
+                                    &same);
+  for (int x = 5; x <= 17; ++x) {
+    EXPECT_EQ(Raster().get1(x, top), x - 5 < 8 ? 1u : 0u) << x;
+    EXPECT_EQ(Raster().get1(x, top + 1), x - 5 < 8 ? 1u : 0u) << x;
   }
 }
 

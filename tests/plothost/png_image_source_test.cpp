@@ -98,6 +98,38 @@ TEST_F(PngSourceTest, ServesRowsFromTheTopInThe32BitFormat) {
   EXPECT_TRUE(png.error().empty());
 }
 
+// The file is decoded again from the top for rows already passed: one
+// that has gone or changed meanwhile fails that fetch and every later one.
+TEST_F(PngSourceTest, AFileGoneOrChangedBetweenDecodesServesNoMore) {
+  HT_Strip_Request request{};
+  request.bits_per_pixel = 32;
+  request.pixel_type = HT_STRIP_PIXEL_32;
+  const struct {
+    const char* name;
+    bool removed;
+    TestPng replacement;
+  } cases[] = {
+      {"removed", true, {}},
+      {"wider", false, TestPng{9, 4, std::vector<std::uint8_t>(9 * 4 * 4, 7)}},
+      {"shorter", false, TestPng{5, 2, std::vector<std::uint8_t>(5 * 2 * 4, 7)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testing_support::WritePng(path, Sample()));
+    PngImageSource png(path);
+    HT_Image_Source& source = png.source(0, 3);
+    ASSERT_NE(Fetch(source, request, 0, 3), nullptr);
+    if (c.removed) {
+      std::filesystem::remove(path);
+    } else {
+      ASSERT_TRUE(testing_support::WritePng(path, c.replacement));
+    }
+    EXPECT_EQ(Fetch(source, request, 3, 3), nullptr);
+    EXPECT_FALSE(png.error().empty());
+    EXPECT_EQ(Fetch(source, request, 0, 0), nullptr);
+  }
+}
+
 TEST_F(PngSourceTest, ServesPaletteIndicesAndBitsByTheRequest) {
   PngImageSource png(path);
   HT_Image_Source& source = png.source(0, 3);
