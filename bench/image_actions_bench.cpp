@@ -103,7 +103,7 @@ void BM_RectangleAction(benchmark::State& state) {
 
 // 100,000 one-row rectangles of 61 pixels of one bitonal colour, as the
 // polygon fill sends them, scattered over the page: each starting on a byte
-// (offset 0) or at bits 1 .. 7 of one in turn (offset 1).
+// or at bits 1 .. 7 of one in turn (unaligned).
 void BM_BitonalSpans(benchmark::State& state) {
   const bool unaligned = state.range(0) != 0;
   Page page(kBitonal, false);
@@ -183,7 +183,7 @@ BENCHMARK(BM_RectangleAction)
     ->Args({kRgb32, 1})
     ->Args({kBitonal, 0})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BitonalSpans)->ArgName("offset")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BitonalSpans)->ArgName("unaligned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StripDrawer)
     ->ArgName("system")
     ->Arg(kIndex8)
