@@ -82,22 +82,26 @@ void HT_Polygon_Spans::row(long long y, std::vector<HT_Pixel_Span>& spans) {
   last_row_ = y;
   walking_ = true;
 
+  Edge* const active = active_.data();
+  const std::size_t count = active_.size();
   std::size_t kept = 0;
-  for (Edge& edge : active_) {
+  for (std::size_t i = 0; i < count; ++i) {
+    Edge& edge = active[i];
     if (edge.high <= y) continue;
     if (next_row) {
-      edge.x += edge.step;
-      edge.r += edge.step_r;
-      if (edge.r >= edge.rise) {
-        edge.r -= edge.rise;
-        edge.x += 1;
-      }
+      // Without a branch: the carry follows the slope's fraction, which
+      // the branch predictor cannot.
+      const long long r = edge.r + edge.step_r;
+      const long long carry = r >= edge.rise ? 1 : 0;
+      edge.x += edge.step + carry;
+      edge.r = r - (edge.rise & -carry);
     } else {
       MoveTo(edge, y);
     }
-    active_[kept++] = edge;
+    if (kept != i) active[kept] = edge;
+    ++kept;
   }
-  active_.resize(kept);
+  if (kept != count) active_.resize(kept);
   for (; next_edge_ < edges_.size() && edges_[next_edge_].low <= y; ++next_edge_) {
     Edge edge = edges_[next_edge_];
     if (edge.high <= y) continue;
@@ -107,30 +111,37 @@ void HT_Polygon_Spans::row(long long y, std::vector<HT_Pixel_Span>& spans) {
 
   // Insertion sort: the order changes little from row to row.
   for (std::size_t i = 1; i < active_.size(); ++i) {
+    const long long key = SortKey(active_[i].x, active_[i].r);
+    if (SortKey(active_[i - 1].x, active_[i - 1].r) <= key) continue;
     const Edge edge = active_[i];
-    const long long key = SortKey(edge.x, edge.r);
     std::size_t j = i;
     for (; j > 0 && SortKey(active_[j - 1].x, active_[j - 1].r) > key; --j) {
       active_[j] = active_[j - 1];
     }
     active_[j] = edge;
   }
+  // The pairs come sorted; one can only touch the one before.
   for (std::size_t i = 0; i + 1 < active_.size(); i += 2) {
     const long long first = active_[i].x + (active_[i].r != 0 ? 1 : 0);
     const long long last = active_[i + 1].x;
-    if (first <= last) spans.push_back({first, last});
+    if (first > last) continue;
+    if (!spans.empty() && first <= spans.back().last + 1) {
+      spans.back().last = last;
+    } else {
+      spans.push_back({first, last});
+    }
   }
 
   while (next_run_ < runs_.size() && runs_[next_run_].y < y) ++next_run_;
-  bool added = false;
+  if (next_run_ < runs_.size() && runs_[next_run_].y == y) AddRuns(y, spans);
+}
+
+void HT_Polygon_Spans::AddRuns(long long y, std::vector<HT_Pixel_Span>& spans) {
   for (; next_run_ < runs_.size() && runs_[next_run_].y == y; ++next_run_) {
     spans.push_back(runs_[next_run_].span);
-    added = true;
   }
-  if (added) {
-    std::sort(spans.begin(), spans.end(),
-              [](const HT_Pixel_Span& a, const HT_Pixel_Span& b) { return a.first < b.first; });
-  }
+  std::sort(spans.begin(), spans.end(),
+            [](const HT_Pixel_Span& a, const HT_Pixel_Span& b) { return a.first < b.first; });
   std::size_t merged = 0;
   for (const HT_Pixel_Span& span : spans) {
     if (merged > 0 && span.first <= spans[merged - 1].last + 1) {

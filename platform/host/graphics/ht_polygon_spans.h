@@ -55,6 +55,8 @@ class HT_Polygon_Spans {
 
   void restart();
   static void MoveTo(Edge& edge, long long y);
+  // Adds the runs of row y to its crossing spans, merged.
+  void AddRuns(long long y, std::vector<HT_Pixel_Span>& spans);
 
   std::vector<Edge> edges_;   // by low
   std::vector<Run> runs_;     // by row, then first
