@@ -1,6 +1,7 @@
 #include "platform/host/graphics/ht_polygon_spans.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -15,10 +16,12 @@ long long SortKey(long long x, long long r) {
 void HT_Polygon_Spans::reset(const HT_DCI_Point* points, int count) {
   edges_.clear();
   runs_.clear();
-  restart();
   top_ = 0;
   bottom_ = -1;
-  if (points == nullptr || count < 1) return;
+  if (points == nullptr || count < 1) {
+    restart();
+    return;
+  }
   top_ = bottom_ = points[0].y;
   for (int i = 0; i < count; ++i) {
     const HT_DCI_Point& a = points[i];
@@ -52,12 +55,15 @@ void HT_Polygon_Spans::reset(const HT_DCI_Point* points, int count) {
   std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) {
     return a.y != b.y ? a.y < b.y : a.span.first < b.span.first;
   });
+  restart();
 }
 
 void HT_Polygon_Spans::restart() {
   active_.clear();
   next_edge_ = 0;
   next_run_ = 0;
+  next_low_ = edges_.empty() ? LLONG_MAX : edges_[0].low;
+  next_run_row_ = runs_.empty() ? LLONG_MAX : runs_[0].y;
   walking_ = false;
 }
 
@@ -102,12 +108,7 @@ void HT_Polygon_Spans::row(long long y, std::vector<HT_Pixel_Span>& spans) {
     ++kept;
   }
   if (kept != count) active_.resize(kept);
-  for (; next_edge_ < edges_.size() && edges_[next_edge_].low <= y; ++next_edge_) {
-    Edge edge = edges_[next_edge_];
-    if (edge.high <= y) continue;
-    MoveTo(edge, y);
-    active_.push_back(edge);
-  }
+  if (next_low_ <= y) Admit(y);
 
   // Insertion sort: the order changes little from row to row.
   for (std::size_t i = 1; i < active_.size(); ++i) {
@@ -132,14 +133,25 @@ void HT_Polygon_Spans::row(long long y, std::vector<HT_Pixel_Span>& spans) {
     }
   }
 
-  while (next_run_ < runs_.size() && runs_[next_run_].y < y) ++next_run_;
-  if (next_run_ < runs_.size() && runs_[next_run_].y == y) AddRuns(y, spans);
+  if (next_run_row_ <= y) AddRuns(y, spans);
+}
+
+void HT_Polygon_Spans::Admit(long long y) {
+  for (; next_edge_ < edges_.size() && edges_[next_edge_].low <= y; ++next_edge_) {
+    Edge edge = edges_[next_edge_];
+    if (edge.high <= y) continue;
+    MoveTo(edge, y);
+    active_.push_back(edge);
+  }
+  next_low_ = next_edge_ < edges_.size() ? edges_[next_edge_].low : LLONG_MAX;
 }
 
 void HT_Polygon_Spans::AddRuns(long long y, std::vector<HT_Pixel_Span>& spans) {
+  while (next_run_ < runs_.size() && runs_[next_run_].y < y) ++next_run_;
   for (; next_run_ < runs_.size() && runs_[next_run_].y == y; ++next_run_) {
     spans.push_back(runs_[next_run_].span);
   }
+  next_run_row_ = next_run_ < runs_.size() ? runs_[next_run_].y : LLONG_MAX;
   std::sort(spans.begin(), spans.end(),
             [](const HT_Pixel_Span& a, const HT_Pixel_Span& b) { return a.first < b.first; });
   std::size_t merged = 0;

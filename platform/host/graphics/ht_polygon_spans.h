@@ -55,6 +55,8 @@ class HT_Polygon_Spans {
 
   void restart();
   static void MoveTo(Edge& edge, long long y);
+  // Starts the edges that reach row y.
+  void Admit(long long y);
   // Adds the runs of row y to its crossing spans, merged.
   void AddRuns(long long y, std::vector<HT_Pixel_Span>& spans);
 
@@ -63,6 +65,8 @@ class HT_Polygon_Spans {
   std::vector<Edge> active_;  // crossing the last row asked, by crossing
   std::size_t next_edge_ = 0;
   std::size_t next_run_ = 0;
+  long long next_low_ = 0;      // low of edges_[next_edge_]
+  long long next_run_row_ = 0;  // row of runs_[next_run_]
   long long last_row_ = 0;
   bool walking_ = false;
   long long top_ = 0;
