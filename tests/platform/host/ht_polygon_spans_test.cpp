@@ -49,9 +49,10 @@ void ExpectRowsAsReference(HT_Polygon_Spans& walk, const Polygon& polygon,
 }
 
 // Every row from above the top to below the bottom; then rows with skips of
-// up to `skip` rows, going back now and then to an earlier row.
-void ExpectSameAsReference(const Polygon& polygon, std::mt19937& random, int skip = 5) {
-  HT_Polygon_Spans walk;
+// up to `skip` rows, going back now and then to an earlier row. The walk is
+// reused from polygon to polygon, as a fill reuses it.
+void ExpectSameAsReference(HT_Polygon_Spans& walk, const Polygon& polygon, std::mt19937& random,
+                           int skip = 5) {
   walk.reset(polygon.data(), static_cast<int>(polygon.size()));
   ASSERT_LE(walk.top(), walk.bottom()) << Describe(polygon);
   std::vector<long long> rows;
@@ -110,7 +111,8 @@ TEST(HtPolygonSpans, RowsAreThoseOfTheScanLineFill) {
       {{0, 0}, {7, 0}, {7, 7}, {0, 7}, {0, 2}, {5, 2}, {5, 5}, {2, 5}, {2, 0}},
   };
   std::mt19937 random(7);
-  for (const Polygon& polygon : table) ExpectSameAsReference(polygon, random);
+  HT_Polygon_Spans walk;
+  for (const Polygon& polygon : table) ExpectSameAsReference(walk, polygon, random);
 }
 
 TEST(HtPolygonSpans, RandomPolygonsHaveTheRowsOfTheScanLineFill) {
@@ -120,27 +122,28 @@ TEST(HtPolygonSpans, RandomPolygonsHaveTheRowsOfTheScanLineFill) {
     return HT_DCI_Point{centre_x + offset(random), centre_y + offset(random), 0};
   };
   std::uniform_int_distribution<int> anywhere(-20000, 20000);
+  HT_Polygon_Spans walk;
   // Small triangles over the whole range, as a page holds them.
   for (int i = 0; i < 3000; ++i) {
     const int x = anywhere(random), y = anywhere(random);
-    ExpectSameAsReference({point(x, y, 200), point(x, y, 200), point(x, y, 200)}, random);
+    ExpectSameAsReference(walk, {point(x, y, 200), point(x, y, 200), point(x, y, 200)}, random);
   }
   // Triangles across the whole range.
   for (int i = 0; i < 100; ++i) {
-    ExpectSameAsReference({point(0, 0, 20000), point(0, 0, 20000), point(0, 0, 20000)}, random,
-                          400);
+    ExpectSameAsReference(walk, {point(0, 0, 20000), point(0, 0, 20000), point(0, 0, 20000)},
+                          random, 400);
   }
   // Tiny triangles: coincident points, collinear points and integer
   // crossings at every turn.
   for (int i = 0; i < 3000; ++i) {
-    ExpectSameAsReference({point(0, 0, 4), point(0, 0, 4), point(0, 0, 4)}, random);
+    ExpectSameAsReference(walk, {point(0, 0, 4), point(0, 0, 4), point(0, 0, 4)}, random);
   }
   // Polygons of up to 12 points that cross themselves.
   std::uniform_int_distribution<int> points(4, 12);
   for (int i = 0; i < 1000; ++i) {
     Polygon polygon(points(random));
     for (HT_DCI_Point& corner : polygon) corner = point(0, 0, i % 2 == 0 ? 6 : 300);
-    ExpectSameAsReference(polygon, random);
+    ExpectSameAsReference(walk, polygon, random);
   }
 }
 
