@@ -2,7 +2,8 @@
 // colour system, with and without colour changes: through the rectangle
 // image action (rows in the device's pixel format) and through the strip
 // drawer (an image source serving strips from memory), against a memcpy of
-// the page raster's bytes.
+// the page raster's bytes; and the one-row 1-bit rectangles a polygon fill
+// sends, at byte-aligned and unaligned columns.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -100,6 +101,34 @@ void BM_RectangleAction(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.RasterBytes()));
 }
 
+// 100,000 one-row rectangles of 61 pixels of one bitonal colour, as the
+// polygon fill sends them, scattered over the page: each starting on a byte
+// or at bits 1 .. 7 of one in turn (unaligned).
+void BM_BitonalSpans(benchmark::State& state) {
+  const bool unaligned = state.range(0) != 0;
+  Page page(kBitonal, false);
+  constexpr int kSpans = 100000;
+  constexpr int kPixels = 61;
+  const std::vector<std::uint8_t> row((kPixels + 7) / 8, 0xFF);
+  const HT_Bitonal_Format format{HT_BITONAL_SET_IS_COLOR, 0};
+  std::vector<HT_DCI_Point> corners;
+  for (int k = 0; k < kSpans; ++k) {
+    const int byte = static_cast<int>((k * 7919LL) % ((kWidth - kPixels) / 8 - 1));
+    const int x = 8 * byte + (unaligned ? 1 + k % 7 : 0);
+    const int y = static_cast<int>((k * 104729LL) % kHeight);
+    corners.push_back(HT_DCI_Point{x, y, 0});
+    corners.push_back(HT_DCI_Point{x + kPixels - 1, y, 0});
+  }
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < corners.size(); i += 2) {
+      raster_plotter_draw_bitonal_image(&page.device, &page.rendition, &corners[i], &corners[i + 1],
+                                        static_cast<int>(row.size()), row.data(), &format);
+    }
+    benchmark::DoNotOptimize(page.device.m_raster.row(0).data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kSpans));
+}
+
 // An image source that serves every strip from one buffer of rows.
 struct MemorySource {
   static HT_Image_Strip* Fetch(HT_Strip_Request* request, void* user, void**) {
@@ -154,6 +183,7 @@ BENCHMARK(BM_RectangleAction)
     ->Args({kRgb32, 1})
     ->Args({kBitonal, 0})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BitonalSpans)->ArgName("unaligned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StripDrawer)
     ->ArgName("system")
     ->Arg(kIndex8)

@@ -21,6 +21,7 @@ function(talvo_host_toolkit variant)
     ${root}/graphics/ht_nearest_color.cpp
     ${root}/graphics/ht_object.cpp
     ${root}/graphics/ht_palette.cpp
+    ${root}/graphics/ht_polygon_spans.cpp
     ${root}/graphics/ht_reference_pool.cpp
     ${root}/graphics/ht_renderer_data.cpp
     ${root}/graphics/ht_rendition.cpp

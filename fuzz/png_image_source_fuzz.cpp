@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,7 +20,45 @@ namespace {
 // pixels; of a larger one only its top row, so that a short file claiming a
 // huge image costs no more than the source's own limits.
 constexpr long long kPixelsFetchedWhole = 1 << 18;
+// Of an image wider than any page only the header is read: its huge rows
+// would slow the fuzzer to a crawl (the tests cover the widest images).
+constexpr long long kWidestFetched = 1 << 16;
 constexpr long long kStripBytes = 0x80000;
+
+// The CRC-32 of PNG chunks (the zlib polynomial).
+std::uint32_t Crc32(const std::uint8_t* bytes, std::size_t size) {
+  static const auto table = [] {
+    std::vector<std::uint32_t> entries(256);
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      entries[n] = c;
+    }
+    return entries;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+// The input with the checksum of every whole chunk made right: a mutated
+// byte would otherwise fail the chunk's CRC, and the decoder would refuse
+// nearly every input before it reaches the source's own checks.
+std::vector<std::uint8_t> WithChunkCrcs(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> bytes(data, data + size);
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::size_t length = std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 |
+                               std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    if (length > bytes.size() - at - 12) break;
+    const std::uint32_t crc = Crc32(&bytes[at + 4], 4 + length);
+    for (int k = 0; k < 4; ++k) {
+      bytes[at + 8 + length + static_cast<std::size_t>(k)] =
+          static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+    }
+    at += 12 + length;
+  }
+  return bytes;
+}
 
 // The input as an anonymous in-memory file, which the source opens by its
 // path like any file; nothing is left behind however the fuzzer ends.
@@ -75,10 +114,12 @@ void FetchStrips(HT_Image_Source& source, HT_Strip_Request request, long long ro
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string& path = InputPath(data, size);
+  const std::vector<std::uint8_t> input = WithChunkCrcs(data, size);
+  const std::string& path = InputPath(input.data(), input.size());
   try {
     plothost::PngImageSource png(path);
     if (png.width() <= 0 || png.height() <= 0) __builtin_trap();
+    if (png.width() > kWidestFetched) return 0;
     // Device coordinates are the source's columns and rows.
     HT_Image_Source& source = png.source(0, png.height() - 1);
     const long long pixels = static_cast<long long>(png.width()) * png.height();

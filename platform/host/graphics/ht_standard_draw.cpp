@@ -8,6 +8,7 @@
 
 #include "platform/host/graphics/ht_clip_runs.h"
 #include "platform/host/graphics/ht_nearest_color.h"
+#include "platform/host/graphics/ht_polygon_spans.h"
 
 namespace {
 
@@ -19,53 +20,6 @@ using Rectangle_Action = void (*)(void* device, HT_Rendition* rendition,
 using Bitonal_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_Point* corner1,
                                 const HT_DCI_Point* corner2, int row_bytes, const void* rows,
                                 const HT_Bitonal_Format* format);
-
-// A run of pixels of one row, columns first .. last.
-struct Span {
-  long long first;
-  long long last;
-};
-
-// The pixel spans of row y of a polygon: the inside by the even-odd rule
-// (crossings counted half-open in y) and every pixel on an edge, merged.
-void RowSpans(const HT_DCI_Point* points, int count, long long y, std::vector<Span>& spans,
-              std::vector<double>& crossings) {
-  spans.clear();
-  crossings.clear();
-  for (int i = 0; i < count; ++i) {
-    const HT_DCI_Point& a = points[i];
-    const HT_DCI_Point& b = points[(i + 1) % count];
-    if (a.y == b.y) {
-      if (a.y == y) spans.push_back({std::min<long long>(a.x, b.x), std::max<long long>(a.x, b.x)});
-      continue;
-    }
-    const long long low = std::min(a.y, b.y);
-    const long long high = std::max(a.y, b.y);
-    if (y < low || y > high) continue;
-    const double x = a.x + static_cast<double>(y - a.y) * (static_cast<double>(b.x) - a.x) /
-                               (static_cast<double>(b.y) - a.y);
-    if (x == std::floor(x)) spans.push_back({static_cast<long long>(x), static_cast<long long>(x)});
-    if (y < high) crossings.push_back(x);
-  }
-  std::sort(crossings.begin(), crossings.end());
-  for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-    const double first = std::ceil(crossings[i]);
-    const double last = std::floor(crossings[i + 1]);
-    if (first <= last)
-      spans.push_back({static_cast<long long>(first), static_cast<long long>(last)});
-  }
-  std::sort(spans.begin(), spans.end(),
-            [](const Span& a, const Span& b) { return a.first < b.first; });
-  std::size_t merged = 0;
-  for (const Span& span : spans) {
-    if (merged > 0 && span.first <= spans[merged - 1].last + 1) {
-      spans[merged - 1].last = std::max(spans[merged - 1].last, span.last);
-    } else {
-      spans[merged++] = span;
-    }
-  }
-  spans.resize(merged);
-}
 
 // Fills polygons through the device's rectangle action for its colour
 // system, with one row of the rendition's colour as long as the longest span.
@@ -90,15 +44,11 @@ class SpanFiller {
   // Fills the polygon; with a clip region only the pixels it holds.
   void Fill(const HT_DCI_Point* points, int count, const HT_Contour_Set_Data* clip) {
     if (!ready() || points == nullptr || count < 1) return;
-    long long low = points[0].y;
-    long long high = points[0].y;
-    for (int i = 1; i < count; ++i) {
-      low = std::min<long long>(low, points[i].y);
-      high = std::max<long long>(high, points[i].y);
-    }
-    for (long long y = std::max(low, 0LL); y <= std::min<long long>(high, height_); ++y) {
-      RowSpans(points, count, y, spans_, crossings_);
-      for (const Span& span : spans_) {
+    polygon_.reset(points, count);
+    const long long bottom = std::min<long long>(polygon_.bottom(), height_);
+    for (long long y = std::max(polygon_.top(), 0LL); y <= bottom; ++y) {
+      polygon_.row(y, spans_);
+      for (const HT_Pixel_Span& span : spans_) {
         const long long first = std::max(span.first, 0LL);
         const long long last = std::min<long long>(span.last, width_);
         if (first > last) continue;
@@ -174,8 +124,8 @@ class SpanFiller {
   HT_Action_Entry entry_;
   std::vector<std::uint8_t> row_;
   std::size_t row_pixels_ = 0;
-  std::vector<Span> spans_;
-  std::vector<double> crossings_;
+  HT_Polygon_Spans polygon_;
+  std::vector<HT_Pixel_Span> spans_;
 };
 
 // Device columns x0 .. x1 and rows y0 .. y1.
