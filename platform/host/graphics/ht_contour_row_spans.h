@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "platform/host/graphics/ht_geometry.h"
+#include "platform/host/graphics/ht_pixel_span.h"
 
 #pragma GCC visibility push(default)
-
-// Columns first .. last of one row.
-struct HT_Pixel_Span {
-  long long first = 0;
-  long long last = 0;
-  friend bool operator==(const HT_Pixel_Span&, const HT_Pixel_Span&) = default;
-};
 
 // Pixel coordinates up to this size pass through a float unchanged, as
 // point_inside takes them; beyond it rows and columns are asked per pixel.
