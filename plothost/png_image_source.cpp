@@ -3,9 +3,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 
+#include "platform/host/graphics/ht_clip_runs.h"
 #include "platform/host/graphics/ht_rendition.h"
 
 namespace plothost {
@@ -242,14 +244,39 @@ HT_Image_Strip* PngImageSource::Serve(const HT_Strip_Request& request) {
   const int foreground = IndexOf(request.foreground);
   const int background = IndexOf(request.background);
   const double* t = request.transform;
+  // A transform that puts a file row on one device row, column c at
+  // x = c + t[2] or t[2] - c, lets the clip's spans of that row mark the
+  // pixels it holds, in `held`.
+  const bool by_spans = clip && (t[0] == 1 || t[0] == -1) && t[1] == 0 && t[3] == 0 &&
+                        t[2] == std::floor(t[2]) && std::fabs(t[2]) <= kLargestSide;
+  std::vector<std::uint8_t> held;
   for (long long file_row = top; file_row <= bottom; ++file_row) {
     if (!NextRow()) return nullptr;
     std::uint8_t* out = pixels_.data() + (file_row - top) * row_bytes;
     const double source_row = static_cast<double>(height_) - 1 - file_row;
+    const float y = static_cast<float>(t[3] * static_cast<double>(left) + t[4] * source_row + t[5]);
+    const bool row_by_spans =
+        by_spans && std::fabs(y) <= HT_EXACT_PIXEL_LIMIT && y == std::floor(y);
+    if (row_by_spans) {
+      const auto offset = static_cast<long long>(t[2]);
+      const long long sign = t[0] > 0 ? 1 : -1;
+      const long long x0 = sign * left + offset;
+      const long long x1 = sign * (left + columns - 1) + offset;
+      held.assign(static_cast<std::size_t>(columns), 0);
+      HT_For_Clip_Runs(*clip, static_cast<long long>(y), std::min(x0, x1), std::max(x0, x1),
+                       [&](long long from, long long to) {
+                         const long long a = sign * (from - offset) - left;
+                         const long long b = sign * (to - offset) - left;
+                         std::fill(held.begin() + std::min(a, b), held.begin() + std::max(a, b) + 1,
+                                   1);
+                       });
+    }
     for (long long j = 0; j < columns; ++j) {
       const std::uint8_t* in = rgba_.data() + (left + j) * 4;
       bool skipped = in[3] == 0;
-      if (!skipped && clip) {
+      if (!skipped && row_by_spans) {
+        skipped = held[static_cast<std::size_t>(j)] == 0;
+      } else if (!skipped && clip) {
         const double column = static_cast<double>(left + j);
         const HT_DCI_Float_Point at{static_cast<float>(t[0] * column + t[1] * source_row + t[2]),
                                     static_cast<float>(t[3] * column + t[4] * source_row + t[5]),

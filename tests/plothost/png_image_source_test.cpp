@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/host/graphics/ht_nearest_color.h"
+#include "platform/host/graphics/ht_rendition.h"
 #include "tests/plothost/test_png.h"
 
 namespace {
@@ -174,6 +177,66 @@ TEST_F(PngSourceTest, ServesPaletteIndicesAndBitsByTheRequest) {
   strip = Fetch(source, request, 0, 0);
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->rows[0], 0xA0);  // red and black dark; white light; the rest clipped
+}
+
+// Under a clip the skipped pixels are those the clip's point test leaves
+// out, whether the transform lets whole rows be clipped by spans or not.
+TEST_F(PngSourceTest, ClippedPixelsAreThoseThePointTestLeavesOut) {
+  TestPng image{40, 30, std::vector<std::uint8_t>(40 * 30 * 4, 200)};
+  for (int i = 3; i < 40 * 30 * 4; i += 4 * 7) image.rgba[i] = 0;  // some see-through
+  const std::string file = kScratch + "clipped.png";
+  ASSERT_TRUE(testing_support::WritePng(file, image));
+  PngImageSource png(file);
+  // A concave star of 24 whole points around (20, 15), and the hole of a
+  // triangle.
+  std::vector<std::int32_t> clip;
+  for (int i = 0; i <= 24; ++i) {
+    const double angle = 2 * 3.14159265358979 * (i % 24) / 24;
+    const double r = i % 2 == 0 ? 19 : 8;
+    clip.push_back(static_cast<std::int32_t>(std::lround(20 + r * std::cos(angle))));
+    clip.push_back(static_cast<std::int32_t>(std::lround(15 + r * std::sin(angle))));
+  }
+  const std::int32_t hole[] = {18, 12, 24, 12, 20, 18, 18, 12};
+  clip.insert(clip.end(), std::begin(hole), std::end(hole));
+  HT_Contour_Set_Data region;
+  std::vector<HT_Float_XY> points;
+  for (std::size_t i = 0; i < clip.size(); i += 2) {
+    points.push_back({static_cast<float>(clip[i]), static_cast<float>(clip[i + 1])});
+  }
+  region.add_contour(points.data(), 25);
+  region.add_contour(points.data() + 25, 4);
+
+  const struct {
+    const char* name;
+    double t[6];
+  } transforms[] = {
+      {"as the plot runner sends", {1, 0, 3, 0, 1, -4}},
+      {"mirrored", {-1, 0, 42, 0, 1, 0}},
+      {"half a pixel across", {1, 0, 0.5, 0, 1, 0}},
+      {"half rows", {1, 0, 0, 0, 0.5, 6}},
+      {"turned", {0, 1, 5, 1, 0, -3}},
+  };
+  for (const auto& c : transforms) {
+    SCOPED_TRACE(c.name);
+    HT_Strip_Request request{};
+    request.bits_per_pixel = 32;
+    std::copy(std::begin(c.t), std::end(c.t), request.transform);
+    request.clip_points = clip.data();
+    request.clip_point_count = static_cast<std::int32_t>(clip.size() / 2);
+    const HT_Image_Strip* strip = Fetch(png.source(0, 0), request, 0, 29);
+    ASSERT_NE(strip, nullptr) << png.error();
+    for (int row = 0; row < 30; ++row) {
+      const double source_row = 29 - row;
+      for (int column = 0; column < 40; ++column) {
+        const HT_DCI_Float_Point at{
+            static_cast<float>(c.t[0] * column + c.t[1] * source_row + c.t[2]),
+            static_cast<float>(c.t[3] * column + c.t[4] * source_row + c.t[5]), 0};
+        const bool drawn = image.pixel(column, row)[3] != 0 && region.point_inside(at);
+        ASSERT_EQ(strip->rows[row * strip->row_bytes + 4 * column + 3] != 0, drawn)
+            << column << ", " << row;
+      }
+    }
+  }
 }
 
 // Mend: images wider than libpng's own limit of 1,000,000 pixels open.

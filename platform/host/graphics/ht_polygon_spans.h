@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "platform/host/graphics/ht_geometry.h"
+#include "platform/host/graphics/ht_pixel_span.h"
 
 #pragma GCC visibility push(default)
-
-// A run of pixels of one row, columns first .. last.
-struct HT_Pixel_Span {
-  long long first;
-  long long last;
-  friend bool operator==(const HT_Pixel_Span&, const HT_Pixel_Span&) = default;
-};
 
 // The pixel spans of a polygon row by row: the inside by the even-odd rule
 // (crossings counted half-open in y) and every pixel on an edge, merged. An

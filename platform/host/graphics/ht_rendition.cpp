@@ -1,6 +1,6 @@
 #include "platform/host/graphics/ht_rendition.h"
 
-#include <algorithm>
+#include "platform/host/graphics/ht_contour_edge.h"
 
 void HT_Contour_Set_Data::add_contour(const HT_Float_XY* points, int count) {
   if (points == nullptr || count <= 0) return;
@@ -10,6 +10,7 @@ void HT_Contour_Set_Data::add_contour(const HT_Float_XY* points, int count) {
   const bool closed = count > 1 && first.x == last.x && first.y == last.y;
   if (!closed) points_.push_back(first);
   contour_sizes_.push_back(closed ? count : count + 1);
+  row_spans_.clear();
 }
 
 bool HT_Contour_Set_Data::point_inside(const HT_DCI_Float_Point& point) const {
@@ -22,14 +23,9 @@ bool HT_Contour_Set_Data::point_inside(const HT_DCI_Float_Point& point) const {
       const HT_Float_XY& a = points_[first + static_cast<std::size_t>(i)];
       const HT_Float_XY& b = points_[first + static_cast<std::size_t>(i + 1)];
       const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
-      // On the edge: collinear and within its bounds.
-      const double cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
-      if (cross == 0 && x >= std::min(ax, bx) && x <= std::max(ax, bx) && y >= std::min(ay, by) &&
-          y <= std::max(ay, by)) {
-        return true;
-      }
+      if (HT_On_Edge(ax, ay, bx, by, x, y)) return true;
       // Crossings of a ray to the right, each edge counted half-open in y.
-      if ((ay > y) != (by > y) && x < ax + (y - ay) * (bx - ax) / (by - ay)) inside = !inside;
+      if ((ay > y) != (by > y) && x < HT_Edge_Crossing(ax, ay, bx, by, y)) inside = !inside;
     }
     first += static_cast<std::size_t>(size);
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/host/graphics/ht_contour_row_spans.h"
 #include "platform/host/graphics/ht_counted.h"
 #include "platform/host/graphics/ht_geometry.h"
 #include "platform/host/graphics/ht_palette.h"
@@ -27,9 +28,19 @@ class HT_Contour_Set_Data : public HT_Counted {
 
   bool point_inside(const HT_DCI_Float_Point& point) const;
 
+  // The pixels of device row y that point_inside holds, as sorted runs
+  // apart, within columns -HT_EXACT_PIXEL_LIMIT .. HT_EXACT_PIXEL_LIMIT; null
+  // where they cannot be told exactly (then ask point_inside). Worked out
+  // once a row and kept until add_contour, so a region is not for two
+  // threads at once; valid until the next call.
+  const std::vector<HT_Pixel_Span>* row_spans(long long y) const {
+    return row_spans_.row(points_, contour_sizes_, y);
+  }
+
  private:
   std::vector<HT_Float_XY> points_;
   std::vector<int> contour_sizes_;
+  mutable HT_Row_Span_Table row_spans_;
 };
 
 // A 32-bit colour value as the host keeps it in memory: blue, green, red,

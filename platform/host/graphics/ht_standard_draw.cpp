@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/host/graphics/ht_clip_runs.h"
 #include "platform/host/graphics/ht_nearest_color.h"
 #include "platform/host/graphics/ht_polygon_spans.h"
 
@@ -111,16 +112,8 @@ class SpanFiller {
 
   // The runs of the span that lie inside the clip region.
   void EmitClipped(long long first, long long last, long long y, const HT_Contour_Set_Data& clip) {
-    long long run = -1;
-    for (long long x = first; x <= last + 1; ++x) {
-      const bool inside = x <= last && clip.point_inside(HT_DCI_Float_Point{
-                                           static_cast<float>(x), static_cast<float>(y), 0});
-      if (inside && run < 0) run = x;
-      if (!inside && run >= 0) {
-        Emit(run, x - 1, y);
-        run = -1;
-      }
-    }
+    HT_For_Clip_Runs(clip, y, first, last,
+                     [&](long long from, long long to) { Emit(from, to, y); });
   }
 
   const HT_Rendition* rendition_;
@@ -323,9 +316,7 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
       const long long y = point->y - strip_top - i;
       const std::uint8_t* pixel = strip->rows + i * strip->row_bytes;
       for (long long j = 0; j < count; ++j, pixel += 4) {
-        opaque[j] = pixel[3] != 0 &&
-                    (!clip || clip->point_inside(HT_DCI_Float_Point{static_cast<float>(first + j),
-                                                                    static_cast<float>(y), 0}));
+        opaque[j] = pixel[3] != 0;
         const std::size_t at = static_cast<std::size_t>(j);
         if (system == HT_COLOR_SYSTEM_RGB32) {
           // The device's rows hold host colours: blue, green, red, alpha.
@@ -339,6 +330,16 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
           const bool dark = HT_Is_Dark(pixel[0], pixel[1], pixel[2]);
           row[at] = (format.layout == HT_BITONAL_SET_IS_BLACK ? dark : !dark) ? 1 : 0;
         }
+      }
+      if (clip) {
+        // Pixels between the clip's runs are not drawn.
+        long long next = 0;
+        const auto keep = [&](long long from, long long to) {
+          std::fill(opaque.begin() + next, opaque.begin() + (from - first), false);
+          next = to - first + 1;
+        };
+        HT_For_Clip_Runs(*clip, y, first, last, keep);
+        std::fill(opaque.begin() + next, opaque.end(), false);
       }
       long long begin = -1;
       for (long long j = 0; j <= count; ++j) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -219,6 +220,59 @@ TEST(HtStandardDraw, ImagesFetchOnlyWhatCanReachTheWindowAndTheClip) {
     EXPECT_EQ(device.spans.front().first, left);
     EXPECT_EQ(device.spans.front().last, std::min(c.top_left.x + 9, c.clipped ? 6 : 20));
   }
+}
+
+// Each span cut to the runs of its pixels that the clip's point test holds.
+std::vector<Span> CutByPoints(const std::vector<Span>& spans, const HT_Contour_Set_Data& clip) {
+  std::vector<Span> cut;
+  for (const Span& span : spans) {
+    int run = span.first;
+    for (int x = span.first; x <= span.last + 1; ++x) {
+      const bool inside =
+          x <= span.last && clip.point_inside(HT_DCI_Float_Point{static_cast<float>(x),
+                                                                 static_cast<float>(span.y), 0});
+      if (!inside) {
+        if (run < x) cut.push_back(Span{run, x - 1, span.y, {}});
+        run = x + 1;
+      }
+    }
+  }
+  return cut;
+}
+
+TEST(HtStandardDraw, ClippedFillsAndImagesDrawWhatThePointTestHolds) {
+  HT_Smart_Pointer<HT_Contour_Set_Data> clip(new HT_Contour_Set_Data());
+  std::vector<HT_Float_XY> star;
+  for (int i = 0; i < 40; ++i) {
+    const double angle = 2 * 3.14159265358979 * i / 40;
+    const double r = i % 2 == 0 ? 27.5 : 12.25;
+    star.push_back({static_cast<float>(30.5 + r * std::cos(angle)),
+                    static_cast<float>(29.75 + r * std::sin(angle))});
+  }
+  clip->add_contour(star.data(), static_cast<int>(star.size()));
+  const HT_Float_XY hole[] = {{26, 25}, {35.5f, 25}, {35.5f, 33}, {26, 33}};
+  clip->add_contour(hole, 4);
+  HT_Rendition clipped;
+  clipped.set_clip_region(clip);
+
+  const HT_DCI_Point strip[] = {{-5, -5, 0}, {70, -5, 0}, {-5, 70, 0}, {70, 70, 0}};
+  SpanDevice whole(HT_COLOR_SYSTEM_INDEX8, 60, 60);
+  HD_Standard_Draw_DCI_Polytriangle(&whole, &clipped, 0, strip);
+  HT_Rendition plain;
+  HD_Standard_Draw_DCI_Polytriangle(&whole, &plain, 4, strip);
+  SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 60, 60);
+  HD_Standard_Draw_DCI_Polytriangle(&device, &clipped, 4, strip);
+  EXPECT_EQ(device.spans, CutByPoints(whole.spans, *clip));
+
+  // An opaque image of 50 x 40 pixels, its top-left pixel at (5, 50).
+  CountingSource source(50, 40);
+  const HT_Shared_Image image{40, HT_IMAGE_FORMAT_RGBA_ROWS, &source.record};
+  const HT_DCI_Point top_left{5, 50, 0};
+  std::vector<Span> rows;
+  for (int y = 50; y > 10; --y) rows.push_back(Span{5, 54, y, {}});
+  device.spans.clear();
+  HD_Standard_Draw_DCI_Image(&device, &clipped, &top_left, &image);
+  EXPECT_EQ(device.spans, CutByPoints(rows, *clip));
 }
 
 // Mend: the host's image drawing did not ask the abort object.
