@@ -28,26 +28,42 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw) {
   fills_.clear();
   points_.clear();
 
-  // The fills by the band of their top row, each band's in the order queued.
-  long long last_band = 0;
-  for (const Fill& fill : fills) last_band = std::max(last_band, fill.bottom / kBandRows);
-  std::vector<std::size_t> starts(static_cast<std::size_t>(last_band) + 2, 0);
-  for (const Fill& fill : fills) ++starts[static_cast<std::size_t>(fill.top / kBandRows) + 1];
-  for (std::size_t band = 1; band < starts.size(); ++band) starts[band] += starts[band - 1];
-  std::vector<std::size_t> by_band(fills.size());
-  {
+  // The fills by the band of their top row, each band's in the order queued,
+  // bands counted from the lowest; all the room the drawing needs is taken
+  // first. Without it the fills are drawn one by one.
+  long long low_band = fills[0].top / kBandRows;
+  long long high_band = low_band;
+  for (const Fill& fill : fills) {
+    low_band = std::min(low_band, fill.top / kBandRows);
+    high_band = std::max(high_band, fill.bottom / kBandRows);
+  }
+  const auto slot = [&](const Fill& fill) {
+    return static_cast<std::size_t>(fill.top / kBandRows - low_band);
+  };
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> by_band;
+  std::vector<std::size_t> carried;
+  std::vector<std::size_t> reaching;
+  try {
+    starts.assign(static_cast<std::size_t>(high_band - low_band) + 2, 0);
+    by_band.resize(fills.size());
+    carried.reserve(fills.size());
+    reaching.reserve(fills.size());
+    for (const Fill& fill : fills) ++starts[slot(fill) + 1];
+    for (std::size_t band = 1; band < starts.size(); ++band) starts[band] += starts[band - 1];
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-    for (std::size_t i = 0; i < fills.size(); ++i) {
-      by_band[next[static_cast<std::size_t>(fills[i].top / kBandRows)]++] = i;
+    for (std::size_t i = 0; i < fills.size(); ++i) by_band[next[slot(fills[i])]++] = i;
+  } catch (const std::bad_alloc&) {
+    for (const Fill& fill : fills) {
+      draw(fill, points.data() + fill.first_point, fill.top, fill.bottom);
     }
+    return;
   }
 
   // The fills that reach the band, in the order queued: those carried from
   // the bands below merged with those that begin in it.
-  std::vector<std::size_t> carried;
-  std::vector<std::size_t> reaching;
-  for (long long band = 0; band <= last_band; ++band) {
-    const auto at = static_cast<std::size_t>(band);
+  for (long long band = low_band; band <= high_band; ++band) {
+    const auto at = static_cast<std::size_t>(band - low_band);
     const auto begins = by_band.begin() + static_cast<std::ptrdiff_t>(starts[at]);
     const auto ends = by_band.begin() + static_cast<std::ptrdiff_t>(starts[at + 1]);
     reaching.clear();

@@ -53,7 +53,8 @@ class HT_Fill_Queue {
   // Empties the queue, then draws what it held band by band: for each band
   // of kBandRows rows, from row 0 up, every fill with rows in it in the
   // order queued, those rows. A fill's rows are asked in increasing order.
-  // What is queued while drawing waits for the next call.
+  // Without memory to sort them by band the fills are drawn whole, one after
+  // the other. What is queued while drawing waits for the next call.
   void draw_in_bands(const Row_Drawer& draw);
 
  private:
