@@ -54,8 +54,8 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw) {
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (std::size_t i = 0; i < fills.size(); ++i) by_band[next[slot(fills[i])]++] = i;
   } catch (const std::bad_alloc&) {
-    for (const Fill& fill : fills) {
-      draw(fill, points.data() + fill.first_point, fill.top, fill.bottom);
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+      draw(i, fills[i], points.data() + fills[i].first_point, fills[i].top, fills[i].bottom);
     }
     return;
   }
@@ -73,7 +73,7 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw) {
     const long long last = first + kBandRows - 1;
     for (const std::size_t i : reaching) {
       const Fill& fill = fills[i];
-      draw(fill, points.data() + fill.first_point, std::max(fill.top, first),
+      draw(i, fill, points.data() + fill.first_point, std::max(fill.top, first),
            std::min(fill.bottom, last));
       if (fill.bottom > last) carried.push_back(i);
     }

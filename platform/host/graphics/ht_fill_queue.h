@@ -25,9 +25,11 @@ class HT_Fill_Queue {
     long long top = 0;
     long long bottom = 0;
   };
-  // Draws rows `first` .. `last` of a fill whose points are `points`.
-  using Row_Drawer = std::function<void(const Fill& fill, const HT_DCI_Point* points,
-                                        long long first, long long last)>;
+  // Draws rows `first` .. `last` of fill number `index` (from 0, in the
+  // order queued), whose points are `points`.
+  using Row_Drawer =
+      std::function<void(std::size_t index, const Fill& fill, const HT_DCI_Point* points,
+                         long long first, long long last)>;
 
   static constexpr long long kBandRows = 64;
   static constexpr std::size_t kFillLimit = 65536;
@@ -52,7 +54,9 @@ class HT_Fill_Queue {
 
   // Empties the queue, then draws what it held band by band: for each band
   // of kBandRows rows, from row 0 up, every fill with rows in it in the
-  // order queued, those rows. A fill's rows are asked in increasing order.
+  // order queued, those rows. A fill's rows are asked in increasing order,
+  // so that a drawer can carry what it worked out for a fill to its next
+  // band.
   // Without memory to sort them by band the fills are drawn whole, one after
   // the other. What is queued while drawing waits for the next call.
   void draw_in_bands(const Row_Drawer& draw);

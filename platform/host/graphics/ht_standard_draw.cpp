@@ -277,7 +277,7 @@ void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* renditi
 void HD_Flush_Fills(HT_Renderer_Data* renderer) {
   if (renderer == nullptr || renderer->fill_queue().empty()) return;
   SpanFiller filler(renderer, nullptr);
-  renderer->fill_queue().draw_in_bands([&](const HT_Fill_Queue::Fill& fill,
+  renderer->fill_queue().draw_in_bands([&](std::size_t, const HT_Fill_Queue::Fill& fill,
                                            const HT_DCI_Point* points, long long first,
                                            long long last) {
     filler.Use(&fill.rendition);

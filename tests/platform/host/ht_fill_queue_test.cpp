@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -16,7 +17,6 @@ TEST(HtFillQueue, DrawsEachBandsRowsOfEveryFillInTheOrderQueued) {
   EXPECT_FALSE(queue.on());
   queue.set_limits(100, 1000);
   EXPECT_TRUE(queue.on());
-  const HT_DCI_Point points[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}};
   const struct {
     long long top;
     long long bottom;
@@ -24,18 +24,21 @@ TEST(HtFillQueue, DrawsEachBandsRowsOfEveryFillInTheOrderQueued) {
   HT_Rendition rendition;
   for (int k = 0; k < 6; ++k) {
     rendition.set_color(0xFF000000, static_cast<std::uint8_t>(k));
+    const HT_DCI_Point points[] = {{k, 0, 0}, {k, 1, 0}, {k, 2, 0}};
     ASSERT_TRUE(queue.add(rendition, points, 1 + k % 3, fills[k].top, fills[k].bottom));
   }
   EXPECT_EQ(queue.size(), 6u);
   std::vector<Drawn> drawn;
-  queue.draw_in_bands([&](const HT_Fill_Queue::Fill& fill, const HT_DCI_Point* first_point,
-                          long long first, long long last) {
+  queue.draw_in_bands([&](std::size_t index, const HT_Fill_Queue::Fill& fill,
+                          const HT_DCI_Point* first_point, long long first, long long last) {
     const int k = fill.rendition.color_index();
+    EXPECT_EQ(index, static_cast<std::size_t>(k));
     EXPECT_EQ(fill.count, 1 + k % 3);
-    EXPECT_EQ(first_point[fill.count - 1].x, fill.count - 1);
+    EXPECT_EQ(first_point[0].x, k);
+    EXPECT_EQ(first_point[fill.count - 1].y, fill.count - 1);
     drawn.emplace_back(k, first, last);
     if (k == 0 && first == 70) {  // queued while drawing: left for the next time
-      ASSERT_TRUE(queue.add(rendition, points, 3, 0, 0));
+      ASSERT_TRUE(queue.add(rendition, first_point, 1, 0, 0));
     }
   });
   const std::vector<Drawn> expected = {
@@ -47,8 +50,8 @@ TEST(HtFillQueue, DrawsEachBandsRowsOfEveryFillInTheOrderQueued) {
   EXPECT_EQ(drawn, expected);
   EXPECT_EQ(queue.size(), 1u);
   int later = 0;
-  queue.draw_in_bands(
-      [&](const HT_Fill_Queue::Fill&, const HT_DCI_Point*, long long, long long) { ++later; });
+  queue.draw_in_bands([&](std::size_t, const HT_Fill_Queue::Fill&, const HT_DCI_Point*, long long,
+                          long long) { ++later; });
   EXPECT_EQ(later, 1);
   EXPECT_TRUE(queue.empty());
 }
