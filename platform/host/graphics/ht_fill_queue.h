@@ -56,9 +56,8 @@ class HT_Fill_Queue {
   // of kBandRows rows, from row 0 up, every fill with rows in it in the
   // order queued, those rows. A fill's rows are asked in increasing order,
   // so that a drawer can carry what it worked out for a fill to its next
-  // band.
-  // Without memory to sort them by band the fills are drawn whole, one after
-  // the other. What is queued while drawing waits for the next call.
+  // band. Without memory to sort them by band the fills are drawn whole, one
+  // after the other. What is queued while drawing waits for the next call.
   void draw_in_bands(const Row_Drawer& draw);
 
  private:
