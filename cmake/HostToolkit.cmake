@@ -18,6 +18,7 @@ function(talvo_host_toolkit variant)
     ${root}/graphics/ht_color_cube.cpp
     ${root}/graphics/ht_contour_row_spans.cpp
     ${root}/graphics/ht_counted.cpp
+    ${root}/graphics/ht_fill_queue.cpp
     ${root}/graphics/ht_nearest_color.cpp
     ${root}/graphics/ht_object.cpp
     ${root}/graphics/ht_palette.cpp

@@ -1,6 +1,7 @@
 #include "plothost/plot_runner.h"
 
 #include "platform/host/graphics/ht_nearest_color.h"
+#include "platform/host/graphics/ht_standard_draw.h"
 #include "plothost/png_image_source.h"
 
 #include <cerrno>
@@ -31,6 +32,7 @@ std::uint32_t ColorValue(long red, long green, long blue, long alpha) {
 PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
     : device_(device), abort_(abort) {
   device_.set_plot_abort(&abort_);
+  device_.fill_queue().set_limits(HT_Fill_Queue::kFillLimit, HT_Fill_Queue::kPointLimit);
   // verb: {fewest arguments, most, point pairs after the fewest, handler}
   verbs_ = {
       {"dot", {2, 5, false, &PlotRunner::Dot}},
@@ -43,6 +45,17 @@ PlotRunner::PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort)
       {"clip", {1, SIZE_MAX, false, &PlotRunner::Clip}},
       {"image", {4, 4, false, &PlotRunner::Image}},
   };
+}
+
+PlotRunner::~PlotRunner() {
+  // A run stopped by an error leaves its fills drawn as they were called;
+  // a fault drawing them now is lost with the plot that failed.
+  try {
+    HD_Flush_Fills(&device_);
+  } catch (...) {
+  }
+  device_.fill_queue().set_limits(0, 0);
+  device_.set_plot_abort(nullptr);
 }
 
 bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn,
@@ -65,6 +78,7 @@ bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn,
       (this->*shape.run)(call);
       if (abort_.cancelled()) break;
     }
+    HD_Flush_Fills(&device_);
     if (page_drawn) page_drawn(number);
     device_.end_picture_all();
     if (abort_.cancelled()) return false;
@@ -133,6 +147,7 @@ void PlotRunner::Dot(const ScriptCall& call) {
       color = (color & ~0xFFu) | static_cast<std::uint32_t>(NearestIndex(red, green, blue));
     }
   }
+  HD_Flush_Fills(&device_);
   if (const HT_Action_Entry* entry = Action(HT_ACTION_DRAW_DCI_DOT)) {
     reinterpret_cast<Dot_Action>(entry->function)(entry->object, &rendition_, &point,
                                                   call.arguments.size() == 5 ? &color : nullptr);
@@ -149,6 +164,7 @@ void PlotRunner::Triangles(const ScriptCall& call) {
 }
 
 void PlotRunner::Clear(const ScriptCall&) {
+  HD_Flush_Fills(&device_);
   if (const HT_Action_Entry* entry = Action(HT_ACTION_CLEAR_DRAWING_BUFFER)) {
     reinterpret_cast<Clear_Action>(entry->function)(entry->object);
   }
@@ -225,6 +241,7 @@ void PlotRunner::Image(const ScriptCall& call) {
   const HT_Shared_Image image{
       png->height(), route == "shared" ? HT_IMAGE_FORMAT_SOURCE : HT_IMAGE_FORMAT_RGBA_ROWS,
       &png->source(corner.x, corner.y)};
+  HD_Flush_Fills(&device_);
   if (const HT_Action_Entry* entry = Action(HT_ACTION_DRAW_DCI_IMAGE)) {
     reinterpret_cast<Image_Action>(entry->function)(entry->object, &rendition_, &corner, &image);
   }

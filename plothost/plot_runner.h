@@ -19,9 +19,11 @@ class PlotRunner {
  public:
   // The device has its configuration established; the abort object is the
   // one its plotter definition's shoebox holds. While the runner lives the
-  // device knows it as its renderer's plot abort object too.
+  // device knows it as its renderer's plot abort object too, and queues its
+  // polygon fills to draw them band by band: the runner draws them before
+  // any other drawing call and at the end of each page.
   PlotRunner(HT_Plotter_Device_Data& device, HT_Plot_Abort& abort);
-  ~PlotRunner() { device_.set_plot_abort(nullptr); }
+  ~PlotRunner();
   PlotRunner(const PlotRunner&) = delete;
   PlotRunner& operator=(const PlotRunner&) = delete;
 

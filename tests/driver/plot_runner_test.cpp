@@ -28,14 +28,14 @@ class PlotRunnerTest : public PageTest {
  protected:
   // Configures the device for a 1 x 1 mm page (24 x 15 pixels at 360 dpi)
   // with the plot's abort object, as the host program does.
-  void Prepare(const char16_t* entry) {
+  void Prepare(const char16_t* entry, const HT_Printable_Area& area = {0, 1, 0, 1}) {
     HT_CAD_Shoebox cad;
     cad.set_abort(&abort);
     HT_Shoebox shoebox;
     shoebox.attach(&cad);
     host->set_shoebox(&shoebox);
     Select(entry);
-    SetMedia(u"A4_Roll_Paper_Portrait", u"P0", {0, 1, 0, 1});
+    SetMedia(u"A4_Roll_Paper_Portrait", u"P0", area);
     Configure();
     ASSERT_EQ(device->establish_all(), 0);
     testing_support::UseModuleFolder(testing_support::kInstalledModuleFolder);
@@ -133,6 +133,106 @@ TEST_F(PlotRunnerTest, ScriptPagesReachTheRasterOfEachColourSystem) {
     EXPECT_EQ(pages[0], first);
     EXPECT_EQ(pages[1], kSecondPage);
   }
+}
+
+// The page raster's bytes after each page, the polygon fills queued as the
+// runner queues them or with a queue that draws each fill when it is called.
+std::vector<std::vector<std::uint8_t>> RasterBytes(RASTER_Driver& device, HT_Plot_Abort& abort,
+                                                   const std::string& script, bool queued) {
+  std::vector<std::vector<std::uint8_t>> pages;
+  PlotRunner runner(device, abort);
+  if (!queued) device.fill_queue().set_limits(1, 1);
+  runner.Run(ParsePlotScript("script", script), [&](int) {
+    std::vector<std::uint8_t> bytes;
+    if (const Img::Image* image = device.m_raster.image()) {
+      for (int y = 0; y < image->size().height; ++y) {
+        const auto row = image->row(y);
+        bytes.insert(bytes.end(), row.begin(), row.end());
+      }
+    }
+    pages.push_back(bytes);
+  });
+  return pages;
+}
+
+// Fills drawn band by band paint the page as fills drawn one by one: with
+// dots, images and clears between them, overlapping, across bands, under
+// clip and mode changes, and off the page.
+TEST_F(PlotRunnerTest, QueuedFillsPaintThePageAsFillsDrawnWhenCalled) {
+  testing_support::TestPng png{5, 70, {}};
+  for (int y = 0; y < 70; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      const std::uint8_t pixel[] = {static_cast<std::uint8_t>(3 * y),
+                                    static_cast<std::uint8_t>(50 * x), 90,
+                                    static_cast<std::uint8_t>(x == 2 ? 0 : 255)};
+      png.rgba.insert(png.rgba.end(), std::begin(pixel), std::end(pixel));
+    }
+  }
+  const std::string file = TALVO_BUILD_DIR "/tests/runner-bands.png";
+  ASSERT_TRUE(testing_support::WritePng(file, png));
+  std::string script =
+      "page\n"
+      "color 255 0 0\n"
+      "triangles 0 0 100 0 50 300 100 300\n"  // across every band
+      "color 0 0 255\n"
+      "triangles 10 60 90 60 10 70 90 70\n"  // over it, across a band boundary
+      "dot 20 65 0 255 0\n"
+      "color 0 200 0\n"
+      "triangles -50 -50 200 10 -30 400\n"  // beyond the page on three sides
+      "triangles 0 500 50 500 20 900\n"     // above it
+      "image rectangle 30 100 " +
+      file +
+      "\n"
+      "color 255 255 255\n"
+      "triangles 20 90 80 128 40 191\n"  // over the image
+      "image shared 60 200 " +
+      file +
+      "\n"
+      "color 0 0 0\n"
+      "weight 0.5\n"
+      "triangles 5 127 95 128 5 129\n"
+      "clip 10 10 60 10 60 250 10 250\n"
+      "color 120 40 200\n"
+      "triangles 0 0 100 0 0 300\n"  // the host's clipped drawing
+      "clip off\n"
+      "triangles 30 30 60 30 30 60\n"
+      "mode 64\n"
+      "color 255 255 0\n"
+      "triangles 0 250 100 250 50 200\n"
+      "mode 0\n"
+      "index 17\n"
+      "triangles 70 0 100 0 100 64\n"
+      "page\n"
+      "color 9 99 199\n"
+      "triangles 0 0 100 10 0 20 100 30 0 40 100 50\n"
+      "clear\n"
+      "color 250 128 0\n"
+      "triangles 0 63 100 63 50 64\n"
+      "dot 50 63\n"
+      "triangles 0 300 100 300 50 0\n";
+  for (const char16_t* entry :
+       {u"360 dpi, True Color", u"360 dpi, 256 Colors", u"360 dpi, Monochrome"}) {
+    SCOPED_TRACE(std::u16string(entry).size());
+    NewHostAndDevice();
+    Prepare(entry, {0, 7, 0, 20});  // 100 x 283 pixels: five bands
+    const auto expected = RasterBytes(*device, abort, script, false);
+    ASSERT_EQ(expected.size(), 2u);
+    ASSERT_FALSE(expected[0].empty());
+    NewHostAndDevice();
+    Prepare(entry, {0, 7, 0, 20});
+    EXPECT_EQ(RasterBytes(*device, abort, script, true), expected);
+  }
+}
+
+// A fill the plot was cancelled in stops the page as a fill drawn at once.
+TEST_F(PlotRunnerTest, ACancelledPlotStopsQueueingFills) {
+  Prepare(u"360 dpi, True Color");
+  abort.cancel_after(3);
+  PlotRunner runner(*device, abort);
+  EXPECT_FALSE(runner.Run(ParsePlotScript(
+      "script", "page\ntriangles 0 0 5 0 0 5\ntriangles 0 0 5 0 0 5\ntriangles 0 0 5 0 0 5\n")));
+  EXPECT_TRUE(device->fill_queue().empty());
+  EXPECT_FALSE(device->m_raster.holds_image());
 }
 
 TEST_F(PlotRunnerTest, ByteOrderMarkAndCrLfLineEndsReadAsThePlainScript) {

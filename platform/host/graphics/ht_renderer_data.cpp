@@ -1,5 +1,7 @@
 #include "platform/host/graphics/ht_renderer_data.h"
 
+#include "platform/host/graphics/ht_standard_draw.h"
+
 HT_Renderer_Data::HT_Renderer_Data() = default;
 
 HT_Renderer_Data::~HT_Renderer_Data() = default;
@@ -43,6 +45,7 @@ void HT_Renderer_Data::begin_picture_all(HT_Document_Info* info) {
 void HT_Renderer_Data::end_picture() {}
 
 void HT_Renderer_Data::end_picture_all() {
+  HD_Flush_Fills(this);
   end_picture();
 }
 

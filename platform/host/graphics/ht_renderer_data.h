@@ -7,6 +7,7 @@
 
 #include "platform/host/graphics/ht_abort.h"
 #include "platform/host/graphics/ht_counted.h"
+#include "platform/host/graphics/ht_fill_queue.h"
 #include "platform/host/graphics/ht_renderer_options.h"
 
 #pragma GCC visibility push(default)
@@ -66,6 +67,7 @@ class HT_Renderer_Data : public HT_Counted {
   virtual void begin_picture(HT_Document_Info* info);
   virtual void begin_picture_all(HT_Document_Info* info);
   virtual void end_picture();
+  // Draws the queued fills, then ends the picture.
   virtual void end_picture_all();
   virtual void update(void* what);
   virtual void update_all();
@@ -89,6 +91,12 @@ class HT_Renderer_Data : public HT_Counted {
   HT_Abort* plot_abort() const { return plot_abort_; }
   void set_plot_abort(HT_Abort* abort) { plot_abort_ = abort; }
 
+  // The polygon fills held back to be drawn band by band (HD_Fill_2DI_Polygon
+  // queues them, HD_Flush_Fills draws them); off until its limits are set.
+  // The queue cannot be drawn once a device is being destroyed: whoever
+  // turns it on draws it before then.
+  HT_Fill_Queue& fill_queue() { return fill_queue_; }
+
  protected:
   HT_Renderer_Options renderer_options_;
   HT_Renderer_Options configured_options_;
@@ -97,6 +105,7 @@ class HT_Renderer_Data : public HT_Counted {
   std::array<HT_Action_Entry, kActionCount> actions_{};
   HT_Action_Entry discarded_{};
   HT_Abort* plot_abort_ = nullptr;
+  HT_Fill_Queue fill_queue_;
 };
 
 class HT_Device_Data : public HT_Renderer_Data {

@@ -41,12 +41,44 @@ class SpanFiller {
 
   bool ready() const { return entry_.enabled != 0 && entry_.function != nullptr; }
 
+  // Fills in another rendition from now on; its colour row is made anew
+  // when the colour differs.
+  void Use(const HT_Rendition* rendition) {
+    if (rendition_ == nullptr || rendition->color_value() != rendition_->color_value() ||
+        rendition->color_index() != rendition_->color_index()) {
+      row_.clear();
+      row_pixels_ = 0;
+    }
+    rendition_ = rendition;
+  }
+
   // Fills the polygon; with a clip region only the pixels it holds.
   void Fill(const HT_DCI_Point* points, int count, const HT_Contour_Set_Data* clip) {
-    if (!ready() || points == nullptr || count < 1) return;
+    long long first = 0;
+    long long last = 0;
+    if (Rows(points, count, first, last)) FillRows(points, count, clip, first, last);
+  }
+
+  // The polygon's rows inside the window, first .. last; false when none
+  // would be drawn.
+  bool Rows(const HT_DCI_Point* points, int count, long long& first, long long& last) const {
+    if (!ready() || points == nullptr || count < 1) return false;
+    long long low = points[0].y;
+    long long high = points[0].y;
+    for (int i = 1; i < count; ++i) {
+      low = std::min<long long>(low, points[i].y);
+      high = std::max<long long>(high, points[i].y);
+    }
+    first = std::max(low, 0LL);
+    last = std::min<long long>(high, height_);
+    return first <= last;
+  }
+
+  // Fills rows first .. last of the polygon.
+  void FillRows(const HT_DCI_Point* points, int count, const HT_Contour_Set_Data* clip,
+                long long first_row, long long last_row) {
     polygon_.reset(points, count);
-    const long long bottom = std::min<long long>(polygon_.bottom(), height_);
-    for (long long y = std::max(polygon_.top(), 0LL); y <= bottom; ++y) {
+    for (long long y = first_row; y <= last_row; ++y) {
       polygon_.row(y, spans_);
       for (const HT_Pixel_Span& span : spans_) {
         const long long first = std::max(span.first, 0LL);
@@ -170,12 +202,41 @@ void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* renditi
   }
   if (renderer == nullptr || rendition == nullptr) return;
   SpanFiller filler(renderer, rendition);
+  HT_Fill_Queue& queue = renderer->fill_queue();
+  if (queue.on()) {
+    // A cancelled plot queues nothing more: the fill is drawn at once, after
+    // those queued before it.
+    HT_Abort* abort = renderer->plot_abort();
+    const bool cancelled = abort != nullptr && abort->check(HT_ABORT_QUERY) != 0;
+    long long first = 0;
+    long long last_row = 0;
+    if (!cancelled) {
+      if (!filler.Rows(points, count, first, last_row)) return;
+      if (queue.add(*rendition, points, count, first, last_row)) {
+        if (queue.full()) HD_Flush_Fills(renderer);
+        return;
+      }
+    }
+    HD_Flush_Fills(renderer);
+  }
   filler.Fill(points, count, nullptr);
+}
+
+void HD_Flush_Fills(HT_Renderer_Data* renderer) {
+  if (renderer == nullptr || renderer->fill_queue().empty()) return;
+  SpanFiller filler(renderer, nullptr);
+  renderer->fill_queue().draw_in_bands([&](std::size_t, const HT_Fill_Queue::Fill& fill,
+                                           const HT_DCI_Point* points, long long first,
+                                           long long last) {
+    filler.Use(&fill.rendition);
+    filler.FillRows(points, fill.count, nullptr, first, last);
+  });
 }
 
 void HD_Standard_Draw_DCI_Polytriangle(HT_Renderer_Data* renderer, const HT_Rendition* rendition,
                                        int count, const HT_DCI_Point* points) {
   if (renderer == nullptr || rendition == nullptr || points == nullptr) return;
+  HD_Flush_Fills(renderer);
   SpanFiller filler(renderer, rendition);
   const HT_Smart_Pointer<HT_Contour_Set_Data> clip = rendition->clip_region();
   for (int k = 0; k + 2 < count; ++k) filler.Fill(points + k, 3, clip.get());
@@ -189,6 +250,7 @@ void HD_Standard_Draw_DCI_Bitonal_Image(HT_Renderer_Data* renderer, HT_Rendition
       format == nullptr || row_bytes <= 0) {
     return;
   }
+  HD_Flush_Fills(renderer);
   const HT_Bitonal_Format& wanted = renderer->configured_renderer_options().bitonal_format();
   const auto known = [](int layout) {
     return layout == HT_BITONAL_SET_IS_COLOR || layout == HT_BITONAL_SET_IS_BLACK;
@@ -221,6 +283,7 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
       image->source->fetch == nullptr) {
     return;
   }
+  HD_Flush_Fills(renderer);
   HT_Image_Source& source = *image->source;
   const long long width = static_cast<long long>(source.right) - source.left + 1;
   const long long height = static_cast<long long>(source.last_row) - source.first_row + 1;

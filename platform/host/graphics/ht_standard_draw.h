@@ -23,8 +23,18 @@
 // (columns 0 .. width, rows 0 .. height). `flags`, `weight`, `wide` and
 // `last` are the caller's hints for widening polygons thinner than a pixel;
 // this host fills the polygon exactly and does not widen.
+// While the renderer's fill queue is on, the fill is queued with a copy of
+// the rendition and its points, and drawn when the queue is full or flushed;
+// once the renderer's plot abort object finds the plot cancelled, the queue
+// is drawn and the fill with it.
 void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* rendition, int count,
                          const HT_DCI_Point* points, int flags, int weight, bool wide, bool last);
+
+// Draws the renderer's queued fills, band by band, each pixel's in the order
+// they were called: the pixels are those each fill would have drawn when it
+// was called. Whoever draws anything else through the device while fills
+// are queued flushes first; the drawing routines here do so themselves.
+void HD_Flush_Fills(HT_Renderer_Data* renderer);
 
 // Fills the strip of `count` - 2 triangles (points k, k + 1, k + 2) as
 // HD_Fill_2DI_Polygon does, cutting each span to the pixels that the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "platform/host/plotcfg/ht_plot_abort.h"
@@ -176,6 +177,183 @@ class CountingSource {
   std::vector<std::uint8_t> pixels;
   HT_Image_Strip strip{};
 };
+
+// The page a list of spans paints: each pixel the first byte of the last
+// span over it.
+std::vector<std::uint8_t> Painted(const std::vector<Span>& spans, int width, int height) {
+  std::vector<std::uint8_t> page(static_cast<std::size_t>((width + 1) * (height + 1)), 0);
+  for (const Span& span : spans) {
+    for (int x = span.first; x <= span.last; ++x) {
+      page[static_cast<std::size_t>(span.y * (width + 1) + x)] = span.row.at(0);
+    }
+  }
+  return page;
+}
+
+TEST(HtStandardDraw, QueuedFillsPaintWhatImmediateFillsPaintBandByBand) {
+  const int width = 40;
+  const int height = 300;  // five bands, the last one short
+  struct Fill {
+    std::uint8_t index;
+    std::vector<HT_DCI_Point> points;
+  };
+  const std::vector<Fill> fills = {
+      {1, {{0, 0, 0}, {40, 0, 0}, {20, 300, 0}}},                // every band
+      {2, {{5, 63, 0}, {30, 63, 0}, {5, 64, 0}}},                // across a band boundary
+      {3, {{10, 64, 0}, {35, 64, 0}, {10, 127, 0}}},             // one band, edge to edge
+      {4, {{-20, -50, 0}, {60, 100, 0}, {-10, 400, 0}}},         // beyond the window
+      {5, {{0, 301, 0}, {40, 301, 0}, {20, 500, 0}}},            // above the window
+      {6, {{0, -5, 0}, {40, -5, 0}, {20, -1, 0}}},               // below it
+      {7, {{50, 10, 0}, {60, 10, 0}, {55, 20, 0}}},              // right of it
+      {8, {{3, 120, 0}, {37, 130, 0}, {3, 250, 0}}},             // over earlier fills
+      {9, {{0, 0, 0}, {20, 150, 0}, {40, 0, 0}, {20, 299, 0}}},  // four points, even-odd
+      {1, {{12, 200, 0}, {12, 200, 0}, {12, 200, 0}}},           // a single pixel
+      {10, {{0, 128, 0}, {40, 128, 0}, {40, 128, 0}}},           // one row, a band's first
+  };
+  const auto draw_all = [&](SpanDevice& device) {
+    HT_Rendition rendition;
+    for (const Fill& fill : fills) {
+      rendition.set_color(0xFF000000, fill.index);
+      HD_Fill_2DI_Polygon(&device, &rendition, static_cast<int>(fill.points.size()),
+                          fill.points.data(), 1, 36, true, false);
+    }
+  };
+  SpanDevice immediate(HT_COLOR_SYSTEM_INDEX8, width, height);
+  draw_all(immediate);
+
+  SpanDevice queued(HT_COLOR_SYSTEM_INDEX8, width, height);
+  queued.fill_queue().set_limits(HT_Fill_Queue::kFillLimit, HT_Fill_Queue::kPointLimit);
+  draw_all(queued);
+  EXPECT_TRUE(queued.spans.empty());
+  EXPECT_EQ(queued.fill_queue().size(), 9u);  // those with no row in the window are left out
+  HD_Flush_Fills(&queued);
+  EXPECT_TRUE(queued.fill_queue().empty());
+  EXPECT_EQ(Painted(queued.spans, width, height), Painted(immediate.spans, width, height));
+  // The same spans, band after band.
+  const auto by_place = [](const Span& a, const Span& b) {
+    return std::tie(a.y, a.first, a.row) < std::tie(b.y, b.first, b.row);
+  };
+  std::vector<Span> sorted_immediate = immediate.spans;
+  std::vector<Span> sorted_queued = queued.spans;
+  std::stable_sort(sorted_immediate.begin(), sorted_immediate.end(), by_place);
+  std::stable_sort(sorted_queued.begin(), sorted_queued.end(), by_place);
+  EXPECT_EQ(sorted_queued, sorted_immediate);
+  for (std::size_t i = 1; i < queued.spans.size(); ++i) {
+    ASSERT_LE(queued.spans[i - 1].y / HT_Fill_Queue::kBandRows,
+              queued.spans[i].y / HT_Fill_Queue::kBandRows)
+        << i;
+  }
+}
+
+// A queued fill is recorded when it is called, keeps the rendition it was
+// called with, and is drawn before any other drawing of the host's.
+TEST(HtStandardDraw, QueuedFillsAreDrawnBeforeTheHostsOtherDrawing) {
+  const HT_DCI_Point triangle[] = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}};
+  CountingSource source(2, 2);
+  const HT_Shared_Image image{2, HT_IMAGE_FORMAT_RGBA_ROWS, &source.record};
+  const std::uint8_t bits[] = {0xFF};
+  const struct {
+    const char* name;
+    HT_Color_System system;
+    void (*draw)(SpanDevice& device, HT_Rendition& rendition, const void* context);
+    const void* context;
+  } others[] = {
+      {"triangles", HT_COLOR_SYSTEM_INDEX8,
+       [](SpanDevice& device, HT_Rendition& rendition, const void* points) {
+         HD_Standard_Draw_DCI_Polytriangle(&device, &rendition, 3,
+                                           static_cast<const HT_DCI_Point*>(points));
+       },
+       triangle},
+      {"image", HT_COLOR_SYSTEM_INDEX8,
+       [](SpanDevice& device, HT_Rendition& rendition, const void* shared) {
+         const HT_DCI_Point corner{10, 10, 0};
+         HD_Standard_Draw_DCI_Image(&device, &rendition, &corner,
+                                    static_cast<const HT_Shared_Image*>(shared));
+       },
+       &image},
+      {"bitonal image", HT_COLOR_SYSTEM_BITONAL,
+       [](SpanDevice& device, HT_Rendition& rendition, const void* rows) {
+         const HT_DCI_Point corner{10, 10, 0};
+         const HT_Bitonal_Format format{HT_BITONAL_SET_IS_BLACK, 0};
+         HD_Standard_Draw_DCI_Bitonal_Image(&device, &rendition, &corner, &corner, 1, rows,
+                                            &format);
+       },
+       bits},
+      {"end of the picture", HT_COLOR_SYSTEM_INDEX8,
+       [](SpanDevice& device, HT_Rendition&, const void*) { device.end_picture_all(); }, nullptr},
+  };
+  for (const auto& other : others) {
+    SCOPED_TRACE(other.name);
+    SpanDevice device(other.system, 20, 20);
+    device.fill_queue().set_limits(HT_Fill_Queue::kFillLimit, HT_Fill_Queue::kPointLimit);
+    std::vector<HT_Fill_Call> calls;
+    HT_Record_Fills(&calls);
+    HT_Rendition rendition;
+    rendition.set_color(0xFF0000FF, 7);
+    HD_Fill_2DI_Polygon(&device, &rendition, 3, triangle, 1, 36, true, false);
+    HT_Record_Fills(nullptr);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(device.spans.empty());
+    rendition.set_color(0xFF000000, 9);
+    other.draw(device, rendition, other.context);
+    ASSERT_GE(device.spans.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(device.spans[i].y, static_cast<int>(i));
+      // The colour the fill was called with: index 7, or set bits.
+      EXPECT_EQ(device.spans[i].row.at(0), other.system == HT_COLOR_SYSTEM_INDEX8 ? 7 : 0xFF);
+    }
+    EXPECT_TRUE(device.fill_queue().empty());
+  }
+}
+
+TEST(HtStandardDraw, AFullQueueIsDrawn) {
+  const HT_DCI_Point triangle[] = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}};
+  HT_Rendition rendition;
+  const struct {
+    std::size_t fills;
+    std::size_t points;
+    std::size_t queued;  // fills queued when the queue is drawn
+  } limits[] = {{1, 100, 1}, {3, 100, 3}, {100, 7, 3}, {100, 6, 2}};
+  for (const auto& c : limits) {
+    SCOPED_TRACE(c.queued);
+    SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 20, 20);
+    device.fill_queue().set_limits(c.fills, c.points);
+    for (std::size_t k = 1; k < c.queued; ++k) {
+      HD_Fill_2DI_Polygon(&device, &rendition, 3, triangle, 1, 36, true, false);
+    }
+    EXPECT_TRUE(device.spans.empty());
+    HD_Fill_2DI_Polygon(&device, &rendition, 3, triangle, 1, 36, true, false);
+    EXPECT_EQ(device.spans.size(), 5 * c.queued);
+    EXPECT_TRUE(device.fill_queue().empty());
+  }
+}
+
+// Once the plot is cancelled nothing more is queued: what was queued is
+// drawn, then the fill, each handed to the device as before.
+TEST(HtStandardDraw, ACancelledPlotQueuesNoMoreFills) {
+  SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 20, 200);
+  HT_Plot_Abort abort;
+  device.set_plot_abort(&abort);
+  device.fill_queue().set_limits(HT_Fill_Queue::kFillLimit, HT_Fill_Queue::kPointLimit);
+  HT_Rendition rendition;
+  const HT_DCI_Point tall[] = {{0, 0, 0}, {2, 0, 0}, {0, 99, 0}};
+  const HT_DCI_Point low[] = {{5, 0, 0}, {6, 0, 0}, {5, 1, 0}};
+  rendition.set_color(0xFF000000, 1);
+  HD_Fill_2DI_Polygon(&device, &rendition, 3, tall, 1, 36, true, false);
+  EXPECT_EQ(abort.polls(), 1);
+  abort.request_cancel();
+  rendition.set_color(0xFF000000, 2);
+  HD_Fill_2DI_Polygon(&device, &rendition, 3, low, 1, 36, true, false);
+  ASSERT_EQ(device.spans.size(), 102u);
+  EXPECT_EQ(device.spans[99].y, 99);  // the tall fill whole, past its first band
+  EXPECT_EQ(device.spans[99].row.at(0), 1);
+  EXPECT_EQ(device.spans[100].y, 0);
+  EXPECT_EQ(device.spans[100].row.at(0), 2);
+  EXPECT_TRUE(device.fill_queue().empty());
+  HD_Fill_2DI_Polygon(&device, &rendition, 3, low, 1, 36, true, false);
+  EXPECT_EQ(device.spans.size(), 104u);
+  EXPECT_TRUE(device.fill_queue().empty());
+}
 
 // Mend: an image off the window or the clip region was fetched whole.
 TEST(HtStandardDraw, ImagesFetchOnlyWhatCanReachTheWindowAndTheClip) {
