@@ -3,8 +3,10 @@
 #include "plothost/plot_runner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -168,7 +170,8 @@ TEST_F(PlotRunnerTest, QueuedFillsPaintThePageAsFillsDrawnWhenCalled) {
       png.rgba.insert(png.rgba.end(), std::begin(pixel), std::end(pixel));
     }
   }
-  const std::string file = TALVO_BUILD_DIR "/tests/runner-bands.png";
+  const std::string file =
+      TALVO_BUILD_DIR "/tests/runner-bands-" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(testing_support::WritePng(file, png));
   std::string script =
       "page\n"
@@ -222,6 +225,7 @@ TEST_F(PlotRunnerTest, QueuedFillsPaintThePageAsFillsDrawnWhenCalled) {
     Prepare(entry, {0, 7, 0, 20});
     EXPECT_EQ(RasterBytes(*device, abort, script, true), expected);
   }
+  std::remove(file.c_str());
 }
 
 // A fill the plot was cancelled in stops the page as a fill drawn at once.
@@ -262,7 +266,8 @@ TEST_F(PlotRunnerTest, ImagesReachTheRasterThroughBothRoutes) {
                                 9,   9, 9, 0,   10,  20,  30,  200, g, g, g, 255};
     png.rgba.insert(png.rgba.end(), std::begin(row), std::end(row));
   }
-  const std::string file = TALVO_BUILD_DIR "/tests/runner-image.png";
+  const std::string file =
+      TALVO_BUILD_DIR "/tests/runner-image-" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(testing_support::WritePng(file, png));
   const std::string script =
       "page\nimage shared 2 10 " + file + "\nimage rectangle 12 10 " + file + "\n";
@@ -319,6 +324,7 @@ TEST_F(PlotRunnerTest, ImagesReachTheRasterThroughBothRoutes) {
               std::string::npos)
         << error.what();
   }
+  std::remove(file.c_str());
 }
 
 // Mend: with 8-bit palette output a given colour's blue byte was taken as
