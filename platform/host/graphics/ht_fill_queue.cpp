@@ -6,9 +6,9 @@
 #include <utility>
 
 bool HT_Fill_Queue::add(const HT_Rendition& rendition, const HT_DCI_Point* points, int count,
-                        long long top, long long bottom) {
+                        long long top, long long bottom, bool clipped) {
   try {
-    fills_.push_back(Fill{rendition, points_.size(), count, top, bottom});
+    fills_.push_back(Fill{rendition, points_.size(), count, top, bottom, clipped});
   } catch (const std::bad_alloc&) {
     return false;
   }

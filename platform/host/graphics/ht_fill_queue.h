@@ -17,13 +17,15 @@
 class HT_Fill_Queue {
  public:
   // A queued fill: the rendition as it was when the fill was called, its
-  // points, and its rows `top` .. `bottom` (0 or more, counted upwards).
+  // points, its rows `top` .. `bottom` (0 or more, counted upwards), and
+  // whether the rendition's clip region cuts it.
   struct Fill {
     HT_Rendition rendition;
     std::size_t first_point = 0;
     int count = 0;
     long long top = 0;
     long long bottom = 0;
+    bool clipped = false;
   };
   // Draws rows `first` .. `last` of fill number `index` (from 0, in the
   // order queued), whose points are `points`.
@@ -50,7 +52,7 @@ class HT_Fill_Queue {
   // Queues a copy of the fill; false, with nothing queued, when memory
   // runs out.
   bool add(const HT_Rendition& rendition, const HT_DCI_Point* points, int count, long long top,
-           long long bottom);
+           long long bottom, bool clipped = false);
 
   // Empties the queue, then draws what it held band by band: for each band
   // of kBandRows rows, from row 0 up, every fill with rows in it in the

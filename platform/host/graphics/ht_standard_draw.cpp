@@ -192,6 +192,28 @@ bool NarrowToClip(const HT_Contour_Set_Data& clip, Box& box) {
   return box.x0 <= box.x1 && box.y0 <= box.y1;
 }
 
+// Queues the fill when the renderer queues fills and the plot goes on; true
+// when nothing is left to draw now. Otherwise what was queued is drawn
+// first, so that the fill the caller draws comes after it: a cancelled plot
+// queues nothing more.
+bool Queued(HT_Renderer_Data* renderer, const SpanFiller& filler, const HT_Rendition& rendition,
+            const HT_DCI_Point* points, int count, bool clipped) {
+  HT_Fill_Queue& queue = renderer->fill_queue();
+  if (!queue.on()) return false;
+  HT_Abort* abort = renderer->plot_abort();
+  if (abort == nullptr || abort->check(HT_ABORT_QUERY) == 0) {
+    long long first = 0;
+    long long last = 0;
+    if (!filler.Rows(points, count, first, last)) return true;
+    if (queue.add(rendition, points, count, first, last, clipped)) {
+      if (queue.full()) HD_Flush_Fills(renderer);
+      return true;
+    }
+  }
+  HD_Flush_Fills(renderer);
+  return false;
+}
+
 }  // namespace
 
 void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* rendition, int count,
@@ -202,24 +224,9 @@ void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* renditi
   }
   if (renderer == nullptr || rendition == nullptr) return;
   SpanFiller filler(renderer, rendition);
-  HT_Fill_Queue& queue = renderer->fill_queue();
-  if (queue.on()) {
-    // A cancelled plot queues nothing more: the fill is drawn at once, after
-    // those queued before it.
-    HT_Abort* abort = renderer->plot_abort();
-    const bool cancelled = abort != nullptr && abort->check(HT_ABORT_QUERY) != 0;
-    long long first = 0;
-    long long last_row = 0;
-    if (!cancelled) {
-      if (!filler.Rows(points, count, first, last_row)) return;
-      if (queue.add(*rendition, points, count, first, last_row)) {
-        if (queue.full()) HD_Flush_Fills(renderer);
-        return;
-      }
-    }
-    HD_Flush_Fills(renderer);
+  if (!Queued(renderer, filler, *rendition, points, count, false)) {
+    filler.Fill(points, count, nullptr);
   }
-  filler.Fill(points, count, nullptr);
 }
 
 void HD_Flush_Fills(HT_Renderer_Data* renderer) {
@@ -229,17 +236,21 @@ void HD_Flush_Fills(HT_Renderer_Data* renderer) {
                                            const HT_DCI_Point* points, long long first,
                                            long long last) {
     filler.Use(&fill.rendition);
-    filler.FillRows(points, fill.count, nullptr, first, last);
+    filler.FillRows(points, fill.count, fill.clipped ? fill.rendition.clip_region().get() : nullptr,
+                    first, last);
   });
 }
 
 void HD_Standard_Draw_DCI_Polytriangle(HT_Renderer_Data* renderer, const HT_Rendition* rendition,
                                        int count, const HT_DCI_Point* points) {
   if (renderer == nullptr || rendition == nullptr || points == nullptr) return;
-  HD_Flush_Fills(renderer);
   SpanFiller filler(renderer, rendition);
   const HT_Smart_Pointer<HT_Contour_Set_Data> clip = rendition->clip_region();
-  for (int k = 0; k + 2 < count; ++k) filler.Fill(points + k, 3, clip.get());
+  for (int k = 0; k + 2 < count; ++k) {
+    if (!Queued(renderer, filler, *rendition, points + k, 3, static_cast<bool>(clip))) {
+      filler.Fill(points + k, 3, clip.get());
+    }
+  }
 }
 
 void HD_Standard_Draw_DCI_Bitonal_Image(HT_Renderer_Data* renderer, HT_Rendition* rendition,

@@ -258,10 +258,19 @@ TEST(HtStandardDraw, QueuedFillsAreDrawnBeforeTheHostsOtherDrawing) {
     void (*draw)(SpanDevice& device, HT_Rendition& rendition, const void* context);
     const void* context;
   } others[] = {
-      {"triangles", HT_COLOR_SYSTEM_INDEX8,
+      // Clipped triangles queue behind the fill and keep their clip.
+      {"clipped triangles", HT_COLOR_SYSTEM_INDEX8,
        [](SpanDevice& device, HT_Rendition& rendition, const void* points) {
+         HT_Smart_Pointer<HT_Contour_Set_Data> clip(new HT_Contour_Set_Data());
+         const HT_Float_XY box[] = {{0, 0}, {2, 0}, {2, 4}, {0, 4}};
+         clip->add_contour(box, 4);
+         rendition.set_clip_region(clip);
          HD_Standard_Draw_DCI_Polytriangle(&device, &rendition, 3,
                                            static_cast<const HT_DCI_Point*>(points));
+         EXPECT_TRUE(device.spans.empty());
+         HD_Flush_Fills(&device);
+         ASSERT_EQ(device.spans.size(), 10u);
+         EXPECT_EQ(device.spans[5].last, 2);  // row 0 cut by the clip
        },
        triangle},
       {"image", HT_COLOR_SYSTEM_INDEX8,
