@@ -10,6 +10,7 @@ HT_Nearest_Color::HT_Nearest_Color(const std::uint8_t (*entries)[3], int count, 
 }
 
 HT_Nearest_Color::HT_Nearest_Color(const HT_Palette& palette, int avoid) : avoid_(avoid) {
+  entries_.reserve(3 * HT_Palette::kEntries);
   for (int i = 0; i < HT_Palette::kEntries; ++i) {
     const HT_RGBA color = palette.get_entry(i);
     entries_.insert(entries_.end(), {color.r, color.g, color.b});
