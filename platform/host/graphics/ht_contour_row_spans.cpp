@@ -90,17 +90,7 @@ void HT_Contour_Row_Spans(const std::vector<HT_Float_XY>& points, const std::vec
     const long long to = k == n ? kLimit : std::min(Whole(std::ceil(crossings[k])) - 1, kLimit);
     if (from <= to) spans.push_back({from, to});
   }
-  std::sort(spans.begin(), spans.end(),
-            [](const HT_Pixel_Span& a, const HT_Pixel_Span& b) { return a.first < b.first; });
-  std::size_t merged = 0;
-  for (const HT_Pixel_Span& span : spans) {
-    if (merged > 0 && span.first <= spans[merged - 1].last + 1) {
-      spans[merged - 1].last = std::max(spans[merged - 1].last, span.last);
-    } else {
-      spans[merged++] = span;
-    }
-  }
-  spans.resize(merged);
+  HT_Sort_And_Merge_Spans(spans);
 }
 
 const std::vector<HT_Pixel_Span>* HT_Row_Span_Table::row(const std::vector<HT_Float_XY>& points,

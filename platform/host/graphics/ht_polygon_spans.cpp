@@ -152,15 +152,5 @@ void HT_Polygon_Spans::AddRuns(long long y, std::vector<HT_Pixel_Span>& spans) {
     spans.push_back(runs_[next_run_].span);
   }
   next_run_row_ = next_run_ < runs_.size() ? runs_[next_run_].y : LLONG_MAX;
-  std::sort(spans.begin(), spans.end(),
-            [](const HT_Pixel_Span& a, const HT_Pixel_Span& b) { return a.first < b.first; });
-  std::size_t merged = 0;
-  for (const HT_Pixel_Span& span : spans) {
-    if (merged > 0 && span.first <= spans[merged - 1].last + 1) {
-      spans[merged - 1].last = std::max(spans[merged - 1].last, span.last);
-    } else {
-      spans[merged++] = span;
-    }
-  }
-  spans.resize(merged);
+  HT_Sort_And_Merge_Spans(spans);
 }
