@@ -33,12 +33,12 @@ void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* renditi
 // Draws the renderer's queued fills, band by band, each pixel's in the order
 // they were called: the pixels are those each fill would have drawn when it
 // was called. Whoever draws anything else through the device while fills
-// are queued flushes first; the drawing routines here do so themselves.
+// are queued flushes first; the image routines here do so themselves.
 void HD_Flush_Fills(HT_Renderer_Data* renderer);
 
 // Fills the strip of `count` - 2 triangles (points k, k + 1, k + 2) as
-// HD_Fill_2DI_Polygon does, cutting each span to the pixels that the
-// rendition's clip region holds.
+// HD_Fill_2DI_Polygon does, queued as it queues, cutting each span to the
+// pixels that the rendition's clip region holds.
 void HD_Standard_Draw_DCI_Polytriangle(HT_Renderer_Data* renderer, const HT_Rendition* rendition,
                                        int count, const HT_DCI_Point* points);
 
