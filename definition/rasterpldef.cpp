@@ -6,7 +6,6 @@
 #include "definition/build_identity.h"
 #include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
-#include "definition/mfcdll1_app.h"
 #include "definition/raster_plotter_class_factory.h"
 #include "definition/rasterplcaps.h"
 #include "dialogs/dlg_custom_settings.h"
@@ -27,6 +26,7 @@ namespace {
 
 constexpr const WCHAR* kInitMetaCaps = u"HT_RASTER_Plotter_Definition::initMetaCaps";
 constexpr int kTextBufferSize = 4096;
+constexpr UINT kTextMakerPattern = 2;  // " - by %s", %s the maker's name
 constexpr DWORD kLongestModulePath = 32768;
 
 // Hosts of interface 10 and the first version of interface 11 know the
@@ -94,10 +94,9 @@ void HT_RASTER_Plotter_Definition::initMetaCaps() {
   }
   meta->set_driver_path_name(path);
 
-  WCHAR pattern[kTextBufferSize];
-  if (LoadStringW(get_resource_instance(), 2, pattern, kTextBufferSize) == 0) pattern[0] = 0;
+  const HT_String pattern = LoadResourceText(kTextMakerPattern);
   WCHAR maker_line[kTextBufferSize];
-  if (swprintf_s(maker_line, kTextBufferSize, pattern, u"TALVO") < 0) maker_line[0] = 0;
+  if (swprintf_s(maker_line, kTextBufferSize, pattern.c_str(), u"TALVO") < 0) maker_line[0] = 0;
   meta->set_maker_line(maker_line);
 
   family->set_family_id(0);

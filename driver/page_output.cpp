@@ -24,10 +24,6 @@ namespace {
 
 constexpr const WCHAR* kWhere = u"RASTER_Driver::end_picture";
 constexpr const WCHAR* kPlotterIoLabel = u"m_plotter_io";
-// Texts of the string table that say why a page could not be sent.
-constexpr UINT kTextFileWriterLoad = 104;
-constexpr UINT kTextStoreFile = 110;
-constexpr UINT kTextTemporaryFile = 114;
 // The copies bar runs from 0 to this over all copies.
 constexpr float kCopiesBarSteps = 100.0f;
 
@@ -186,7 +182,7 @@ bool ReplayCopies(RASTER_Driver& device, Page_Output& page, const std::u16string
   const Copies_Spool_State& spool = g_copies_spool;
   page.replay_buffer = static_cast<std::uint8_t*>(
       HT_Allocate(static_cast<std::size_t>(std::max<std::int64_t>(spool.largest, 1))));
-  if (page.replay_buffer == nullptr) page.fail_with_text(kTextMemoryAllocation);
+  if (page.replay_buffer == nullptr) page.fail_with_text(kMessageMemoryAllocation);
   page.replay_file = CreateFileW(spool_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (page.replay_file == INVALID_HANDLE_VALUE) {
@@ -266,14 +262,14 @@ void RASTER_Driver::end_picture() {
     if (to_file) {
       m_copies = 1;
     } else if (bool file_failed = false; !StartSpool(spool_path, m_height, file_failed)) {
-      page.fail_with_text(file_failed ? kTextTemporaryFile : kTextMemoryAllocation);
+      page.fail_with_text(file_failed ? kTextTemporaryFile : kMessageMemoryAllocation);
     }
   }
 
   page.module = LoadPrinterOutputModule();
-  if (page.module == nullptr) page.fail_with_text(kTextFileWriterLoad);
+  if (page.module == nullptr) page.fail_with_text(kMessageFileWriterLoad);
   page.entries = FindPrinterOutputEntries(page.module);
-  if (!page.entries.complete()) page.fail_with_text(kTextFileWriterLoad);
+  if (!page.entries.complete()) page.fail_with_text(kMessageFileWriterLoad);
 
   Job_Record job;
   Printer_Control_Record control;
@@ -307,7 +303,7 @@ void RASTER_Driver::end_picture() {
   const int band_width = std::max(m_printable_width, 0);
   const long long band_bytes = static_cast<long long>(std::max(m_width, band_width)) * 8 + 8;
   page.band = static_cast<std::uint8_t*>(HT_Allocate(static_cast<std::size_t>(band_bytes)));
-  if (page.band == nullptr) page.fail_with_text(kTextMemoryAllocation);
+  if (page.band == nullptr) page.fail_with_text(kMessageMemoryAllocation);
 
   OpenProgressWindow(m_height, m_copies, g_page_drawn_device != nullptr, to_file);
   page.window_open = true;

@@ -66,7 +66,7 @@ template <class T>
 std::unique_ptr<T[], Row_Buffer_Deleter> RowBuffer(long long count, const WCHAR* where) {
   void* memory = HT_Allocate(static_cast<std::size_t>(count) * sizeof(T));
   if (memory == nullptr) {
-    RaiseErrorWithText(kMessageDeviceInitialization, where, kTextMemoryAllocation,
+    RaiseErrorWithText(kMessageDeviceInitialization, where, kMessageMemoryAllocation,
                        kRasterDrawSource);
   }
   return std::unique_ptr<T[], Row_Buffer_Deleter>(static_cast<T*>(memory));

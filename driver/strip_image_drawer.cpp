@@ -37,7 +37,8 @@ template <class T>
 Host_Buffer<T> Allocate(std::size_t count) {
   void* memory = HT_Allocate(count * sizeof(T));
   if (memory == nullptr) {
-    RaiseErrorWithText(kMessageMemoryAllocation, kWhere, kTextMemoryAllocation, kRasterDrawSource);
+    RaiseErrorWithText(kMessageMemoryAllocation, kWhere, kMessageMemoryAllocation,
+                       kRasterDrawSource);
   }
   return Host_Buffer<T>(static_cast<T*>(memory));
 }
