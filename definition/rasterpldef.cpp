@@ -1,11 +1,13 @@
 #include "definition/rasterpldef.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
 #include "definition/build_identity.h"
 #include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
+#include "definition/host_buffer.h"
 #include "definition/raster_plotter_class_factory.h"
 #include "definition/rasterplcaps.h"
 #include "dialogs/dlg_custom_settings.h"
@@ -35,11 +37,6 @@ constexpr const WCHAR* kDriverVersion =
     kHostInterface == 10 || (kHostInterface == 11 && kHostInterfaceVersion == 1) ? u"1.01"
                                                                                  : u"1.00";
 
-struct HostBufferFree {
-  void operator()(void* buffer) const { HT_Free(buffer); }
-};
-using HostBuffer = std::unique_ptr<WCHAR, HostBufferFree>;
-
 [[noreturn]] void FailMeta(int message_id, const WCHAR* what) {
   RaiseError(message_id, kInitMetaCaps, what, kRasterPlDefSource);
 }
@@ -51,9 +48,9 @@ HT_String ReadProperty(const PM_Object& file, const HT_String& key) {
   const int size = file.getPropertySize(key.c_str(), -1);
   if (size <= 0) FailMeta(kMessageDriverInitialization, u"descriptor");
   const std::size_t characters = static_cast<std::size_t>(size) / 2;
-  HostBuffer buffer(static_cast<WCHAR*>(HT_Allocate((characters + 1) * sizeof(WCHAR))));
+  const Host_Buffer<WCHAR> buffer = AllocateHostBuffer<WCHAR>(characters + 1);
   if (!buffer) FailMeta(kMessageDriverInitialization, u"descriptor");
-  buffer.get()[characters] = 0;
+  buffer[characters] = 0;
   if (!file.GetProperty(key.c_str(), buffer.get(), size, -1)) {
     FailMeta(kMessageDriverInitialization, u"descriptor");
   }
@@ -210,7 +207,7 @@ bool HT_RASTER_Plotter_Definition::getDriverPathName(HT_String& path) {
   if (module == nullptr)
     RaiseErrorInFile(kMessageMemoryAllocation, kRasterPlDefSource, u"procmodule");
   for (DWORD size = 64; size <= kLongestModulePath; size *= 2) {
-    HostBuffer buffer(static_cast<WCHAR*>(HT_Allocate(size * sizeof(WCHAR))));
+    const Host_Buffer<WCHAR> buffer = AllocateHostBuffer<WCHAR>(size);
     if (!buffer) RaiseErrorInFile(kMessageMemoryAllocation, kRasterPlDefSource, u"buffer");
     const DWORD answer = GetModuleFileNameW(module, buffer.get(), size);
     if (answer == 0) return false;
@@ -226,7 +223,7 @@ bool HT_RASTER_Plotter_Definition::getDriverLocale(const WCHAR* path, HT_String&
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSizeW(path, &handle);
   if (size == 0) return false;
-  HostBuffer data(static_cast<WCHAR*>(HT_Allocate(size)));
+  const Host_Buffer<std::uint8_t> data = AllocateHostBuffer<std::uint8_t>(size);
   if (!data || !GetFileVersionInfoW(path, handle, size, data.get())) return false;
   LPVOID translations = nullptr;
   UINT length = 0;
