@@ -8,21 +8,7 @@
 
 #include "platform/host/graphics/ht_string.h"
 #include "platform/windows/win_types.h"
-
-// Message identifiers of the string table.
-inline constexpr int kMessageMemoryAllocation = 100;
-inline constexpr int kMessageUnexpectedNull = 101;
-inline constexpr int kMessageDeviceInitialization = 102;  // always severe
-inline constexpr int kMessageDriverInitialization = 103;
-inline constexpr int kMessageFileWriterLoad = 104;
-
-// Texts of the string table used as details.
-inline constexpr UINT kTextMemoryAllocation = 100;
-inline constexpr UINT kTextImageCreation = 107;
-inline constexpr UINT kTextImageInvalid = 108;
-inline constexpr UINT kTextWriteContext = 109;
-inline constexpr UINT kTextPaletteInstall = 115;
-inline constexpr UINT kTextInvalidColorSystem = 116;
+#include "resources/message_ids.h"
 
 struct SourceFile {
   const WCHAR* name;

@@ -1,12 +1,13 @@
 #include "definition/rasterpldef.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
 #include "definition/build_identity.h"
 #include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
-#include "definition/mfcdll1_app.h"
+#include "definition/host_buffer.h"
 #include "definition/raster_plotter_class_factory.h"
 #include "definition/rasterplcaps.h"
 #include "dialogs/dlg_custom_settings.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const WCHAR* kInitMetaCaps = u"HT_RASTER_Plotter_Definition::initMetaCaps";
 constexpr int kTextBufferSize = 4096;
+constexpr UINT kTextMakerPattern = 2;  // " - by %s", %s the maker's name
 constexpr DWORD kLongestModulePath = 32768;
 
 // Hosts of interface 10 and the first version of interface 11 know the
@@ -34,11 +36,6 @@ constexpr DWORD kLongestModulePath = 32768;
 constexpr const WCHAR* kDriverVersion =
     kHostInterface == 10 || (kHostInterface == 11 && kHostInterfaceVersion == 1) ? u"1.01"
                                                                                  : u"1.00";
-
-struct HostBufferFree {
-  void operator()(void* buffer) const { HT_Free(buffer); }
-};
-using HostBuffer = std::unique_ptr<WCHAR, HostBufferFree>;
 
 [[noreturn]] void FailMeta(int message_id, const WCHAR* what) {
   RaiseError(message_id, kInitMetaCaps, what, kRasterPlDefSource);
@@ -51,9 +48,9 @@ HT_String ReadProperty(const PM_Object& file, const HT_String& key) {
   const int size = file.getPropertySize(key.c_str(), -1);
   if (size <= 0) FailMeta(kMessageDriverInitialization, u"descriptor");
   const std::size_t characters = static_cast<std::size_t>(size) / 2;
-  HostBuffer buffer(static_cast<WCHAR*>(HT_Allocate((characters + 1) * sizeof(WCHAR))));
+  const Host_Buffer<WCHAR> buffer = AllocateHostBuffer<WCHAR>(characters + 1);
   if (!buffer) FailMeta(kMessageDriverInitialization, u"descriptor");
-  buffer.get()[characters] = 0;
+  buffer[characters] = 0;
   if (!file.GetProperty(key.c_str(), buffer.get(), size, -1)) {
     FailMeta(kMessageDriverInitialization, u"descriptor");
   }
@@ -94,10 +91,9 @@ void HT_RASTER_Plotter_Definition::initMetaCaps() {
   }
   meta->set_driver_path_name(path);
 
-  WCHAR pattern[kTextBufferSize];
-  if (LoadStringW(get_resource_instance(), 2, pattern, kTextBufferSize) == 0) pattern[0] = 0;
+  const HT_String pattern = LoadResourceText(kTextMakerPattern);
   WCHAR maker_line[kTextBufferSize];
-  if (swprintf_s(maker_line, kTextBufferSize, pattern, u"TALVO") < 0) maker_line[0] = 0;
+  if (swprintf_s(maker_line, kTextBufferSize, pattern.c_str(), u"TALVO") < 0) maker_line[0] = 0;
   meta->set_maker_line(maker_line);
 
   family->set_family_id(0);
@@ -211,7 +207,7 @@ bool HT_RASTER_Plotter_Definition::getDriverPathName(HT_String& path) {
   if (module == nullptr)
     RaiseErrorInFile(kMessageMemoryAllocation, kRasterPlDefSource, u"procmodule");
   for (DWORD size = 64; size <= kLongestModulePath; size *= 2) {
-    HostBuffer buffer(static_cast<WCHAR*>(HT_Allocate(size * sizeof(WCHAR))));
+    const Host_Buffer<WCHAR> buffer = AllocateHostBuffer<WCHAR>(size);
     if (!buffer) RaiseErrorInFile(kMessageMemoryAllocation, kRasterPlDefSource, u"buffer");
     const DWORD answer = GetModuleFileNameW(module, buffer.get(), size);
     if (answer == 0) return false;
@@ -227,7 +223,7 @@ bool HT_RASTER_Plotter_Definition::getDriverLocale(const WCHAR* path, HT_String&
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSizeW(path, &handle);
   if (size == 0) return false;
-  HostBuffer data(static_cast<WCHAR*>(HT_Allocate(size)));
+  const Host_Buffer<std::uint8_t> data = AllocateHostBuffer<std::uint8_t>(size);
   if (!data || !GetFileVersionInfoW(path, handle, size, data.get())) return false;
   LPVOID translations = nullptr;
   UINT length = 0;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "definition/error_reporting.h"
+#include "definition/host_buffer.h"
 #include "driver/band_conversion.h"
 #include "driver/copies_spool.h"
 #include "driver/media_tables.h"
@@ -24,10 +27,6 @@ namespace {
 
 constexpr const WCHAR* kWhere = u"RASTER_Driver::end_picture";
 constexpr const WCHAR* kPlotterIoLabel = u"m_plotter_io";
-// Texts of the string table that say why a page could not be sent.
-constexpr UINT kTextFileWriterLoad = 104;
-constexpr UINT kTextStoreFile = 110;
-constexpr UINT kTextTemporaryFile = 114;
 // The copies bar runs from 0 to this over all copies.
 constexpr float kCopiesBarSteps = 100.0f;
 
@@ -56,6 +55,13 @@ class Copies_Bar_Counter {
   float counter_ = 0.0f;
 };
 
+struct Module_Free {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+struct File_Close {
+  void operator()(HANDLE file) const { CloseHandle(file); }
+};
+
 // What one page output holds. Every way out releases what is still held;
 // a failure releases it all and throws.
 class Page_Output {
@@ -65,16 +71,18 @@ class Page_Output {
   Page_Output(const Page_Output&) = delete;
   Page_Output& operator=(const Page_Output&) = delete;
 
+  // In this order: the output ends before its module goes, and the reader
+  // before the image it reads.
   void release() {
     close_replay();
     ResetSpool();
     device_.m_abort_object = nullptr;
     if (output_started) device_.m_plotter_io->end();
     output_started = false;
-    free_module();
-    release_reader();
+    module.reset();
+    reader.reset();
     device_.m_raster.release_image();
-    free_band();
+    band.reset();
     if (window_open) CloseProgressWindow();
     window_open = false;
   }
@@ -112,7 +120,7 @@ class Page_Output {
   void send_band(int top, int rows) {
     const int width = device_.m_printable_width;
     Band_Size_Record size{0, 0, width, rows};
-    Band_Data_Record data{width * 4, band};
+    Band_Data_Record data{width * 4, band.get()};
     Band_Rect_Record rect{0, top, width, top + rows};
     Band_Reserved_Record reserved{};
     const int result = entries.band_out(job, &size, &data, 0, &rect, &reserved);
@@ -120,38 +128,25 @@ class Page_Output {
     check_streams();
   }
 
-  void free_band() {
-    HT_Free(band);
-    band = nullptr;
-  }
-  void free_module() {
-    if (module != nullptr) FreeLibrary(module);
-    module = nullptr;
-  }
-  void release_reader() {
-    delete reader;
-    reader = nullptr;
-  }
   void close_replay() {
-    if (replay_file != nullptr) CloseHandle(replay_file);
-    replay_file = nullptr;
-    HT_Free(replay_buffer);
-    replay_buffer = nullptr;
+    replay_file.reset();
+    replay_buffer.reset();
   }
 
   // Reads `bytes` bytes of the spool file at the file's position.
   void read_chunk(std::int64_t bytes) {
     DWORD read = 0;
     if (bytes > INT_MAX ||
-        !ReadFile(replay_file, replay_buffer, static_cast<DWORD>(bytes), &read, nullptr) ||
+        !ReadFile(replay_file.get(), replay_buffer.get(), static_cast<DWORD>(bytes), &read,
+                  nullptr) ||
         read != static_cast<DWORD>(bytes)) {
       fail_with_text(kTextStoreFile);
     }
   }
   void seek(std::int64_t offset) {
     LONG high = static_cast<LONG>(offset >> 32);
-    if (SetFilePointer(replay_file, static_cast<LONG>(offset & 0xFFFFFFFF), &high, FILE_BEGIN) ==
-            INVALID_SET_FILE_POINTER &&
+    if (SetFilePointer(replay_file.get(), static_cast<LONG>(offset & 0xFFFFFFFF), &high,
+                       FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
         GetLastError() != ERROR_SUCCESS) {
       fail_with_text(kTextStoreFile);
     }
@@ -159,20 +154,20 @@ class Page_Output {
   // A replayed chunk reaches the output only when something was drawn.
   void pass_on(std::int64_t bytes) {
     if (g_page_drawn_device != nullptr) {
-      device_.write_to_plotter_io(replay_buffer, static_cast<int>(bytes));
+      device_.write_to_plotter_io(replay_buffer.get(), static_cast<int>(bytes));
     }
     check_streams();
   }
 
   bool output_started = false;
-  Img::RowReader* reader = nullptr;
-  HMODULE module = nullptr;
+  std::unique_ptr<Img::RowReader> reader;
+  std::unique_ptr<std::remove_pointer_t<HMODULE>, Module_Free> module;
   Printer_Output_Entries entries;
   Module_Job_Handle job = 0;
-  std::uint8_t* band = nullptr;
+  Host_Buffer<std::uint8_t> band;
   bool window_open = false;
-  HANDLE replay_file = nullptr;
-  std::uint8_t* replay_buffer = nullptr;
+  std::unique_ptr<std::remove_pointer_t<HANDLE>, File_Close> replay_file;
+  Host_Buffer<std::uint8_t> replay_buffer;
 
  private:
   RASTER_Driver& device_;
@@ -184,15 +179,13 @@ class Page_Output {
 bool ReplayCopies(RASTER_Driver& device, Page_Output& page, const std::u16string& spool_path,
                   Copies_Bar_Counter& counter) {
   const Copies_Spool_State& spool = g_copies_spool;
-  page.replay_buffer = static_cast<std::uint8_t*>(
-      HT_Allocate(static_cast<std::size_t>(std::max<std::int64_t>(spool.largest, 1))));
-  if (page.replay_buffer == nullptr) page.fail_with_text(kTextMemoryAllocation);
-  page.replay_file = CreateFileW(spool_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (page.replay_file == INVALID_HANDLE_VALUE) {
-    page.replay_file = nullptr;
-    page.fail_with_text(kTextTemporaryFile);
-  }
+  page.replay_buffer = AllocateHostBuffer<std::uint8_t>(
+      static_cast<std::size_t>(std::max<std::int64_t>(spool.largest, 1)));
+  if (!page.replay_buffer) page.fail_with_text(kMessageMemoryAllocation);
+  const HANDLE file = CreateFileW(spool_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) page.fail_with_text(kTextTemporaryFile);
+  page.replay_file.reset(file);
   for (int copy = 2; copy <= device.m_copies; ++copy) {
     page.seek(0);
     // Mend: the range is the number of chunks, so that the bar ends full
@@ -249,8 +242,8 @@ void RASTER_Driver::end_picture() {
 
   if (Img::Image* image = m_raster.image()) {
     const Img::Size size = image->size();
-    page.reader = image->createRowReader(Img::Size{size.width, size.height - m_origin_y},
-                                         Img::Point{0, m_origin_y});
+    page.reader.reset(image->createRowReader(Img::Size{size.width, size.height - m_origin_y},
+                                             Img::Point{0, m_origin_y}));
   }
   if (page.reader == nullptr) {  // nothing to send: the output ends, the raster goes
     page.end_output(false);
@@ -266,14 +259,14 @@ void RASTER_Driver::end_picture() {
     if (to_file) {
       m_copies = 1;
     } else if (bool file_failed = false; !StartSpool(spool_path, m_height, file_failed)) {
-      page.fail_with_text(file_failed ? kTextTemporaryFile : kTextMemoryAllocation);
+      page.fail_with_text(file_failed ? kTextTemporaryFile : kMessageMemoryAllocation);
     }
   }
 
-  page.module = LoadPrinterOutputModule();
-  if (page.module == nullptr) page.fail_with_text(kTextFileWriterLoad);
-  page.entries = FindPrinterOutputEntries(page.module);
-  if (!page.entries.complete()) page.fail_with_text(kTextFileWriterLoad);
+  page.module.reset(LoadPrinterOutputModule());
+  if (!page.module) page.fail_with_text(kMessageFileWriterLoad);
+  page.entries = FindPrinterOutputEntries(page.module.get());
+  if (!page.entries.complete()) page.fail_with_text(kMessageFileWriterLoad);
 
   Job_Record job;
   Printer_Control_Record control;
@@ -306,8 +299,8 @@ void RASTER_Driver::end_picture() {
   // conversion is ever asked for), in 64 bits.
   const int band_width = std::max(m_printable_width, 0);
   const long long band_bytes = static_cast<long long>(std::max(m_width, band_width)) * 8 + 8;
-  page.band = static_cast<std::uint8_t*>(HT_Allocate(static_cast<std::size_t>(band_bytes)));
-  if (page.band == nullptr) page.fail_with_text(kTextMemoryAllocation);
+  page.band = AllocateHostBuffer<std::uint8_t>(static_cast<std::size_t>(band_bytes));
+  if (!page.band) page.fail_with_text(kMessageMemoryAllocation);
 
   OpenProgressWindow(m_height, m_copies, g_page_drawn_device != nullptr, to_file);
   page.window_open = true;
@@ -333,7 +326,7 @@ void RASTER_Driver::end_picture() {
       cancelled = true;
       break;
     }
-    std::uint8_t* at = page.band + (pending ? static_cast<std::size_t>(band_width) * 4 : 0);
+    std::uint8_t* at = page.band.get() + (pending ? static_cast<std::size_t>(band_width) * 4 : 0);
     if (!convert_band_row(*page.reader, bits_per_pixel, g_grey_output, band_width, at)) {
       whole = false;
       break;
@@ -350,11 +343,11 @@ void RASTER_Driver::end_picture() {
     CloseChunk();
   }
 
-  page.free_band();
+  page.band.reset();
   page.entries.terminate_page(page.job);
   page.entries.destroy_job(page.job);
-  page.free_module();
-  page.release_reader();
+  page.module.reset();
+  page.reader.reset();
   CloseSpoolFile();
   page.check_streams();
 

@@ -6,14 +6,13 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 #include "definition/error_reporting.h"
+#include "definition/host_buffer.h"
 #include "driver/raster.h"
 #include "driver/raster_pixels.h"
 #include "driver/rasterdraw.h"
 #include "platform/host/graphics/ht_image_source.h"
-#include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_standard_draw.h"
 
 namespace {
@@ -59,17 +58,14 @@ const std::uint8_t* SourceRow(const void* rows, long long row, long long row_byt
 }
 
 // A row buffer from the host's allocator; failure is the action's error.
-struct Row_Buffer_Deleter {
-  void operator()(void* memory) const { HT_Free(memory); }
-};
 template <class T>
-std::unique_ptr<T[], Row_Buffer_Deleter> RowBuffer(long long count, const WCHAR* where) {
-  void* memory = HT_Allocate(static_cast<std::size_t>(count) * sizeof(T));
-  if (memory == nullptr) {
-    RaiseErrorWithText(kMessageDeviceInitialization, where, kTextMemoryAllocation,
+Host_Buffer<T> RowBuffer(long long count, const WCHAR* where) {
+  Host_Buffer<T> buffer = AllocateHostBuffer<T>(static_cast<std::size_t>(count));
+  if (!buffer) {
+    RaiseErrorWithText(kMessageDeviceInitialization, where, kMessageMemoryAllocation,
                        kRasterDrawSource);
   }
-  return std::unique_ptr<T[], Row_Buffer_Deleter>(static_cast<T*>(memory));
+  return buffer;
 }
 
 std::uint32_t RasterColor(const RGB_Triple& color) {

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <memory>
 
 #include "definition/error_reporting.h"
+#include "definition/host_buffer.h"
 #include "driver/raster.h"
 #include "driver/raster_pixels.h"
 #include "driver/rasterdraw.h"
 #include "driver/round_to_int.h"
 #include "platform/host/graphics/ht_image_source.h"
-#include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_rendition.h"
 #include "platform/host/imaging/img_row_reader.h"
 
@@ -26,20 +25,15 @@ constexpr std::uint8_t kKeyIndex = 254;
 constexpr std::uint8_t kKeyColor[3] = {42, 78, 87};
 constexpr std::uint32_t kKeyRaster = 42u | 78u << 8 | 87u << 16;
 
-struct Host_Deleter {
-  void operator()(void* memory) const { HT_Free(memory); }
-};
-template <class T>
-using Host_Buffer = std::unique_ptr<T[], Host_Deleter>;
-
 // A buffer from the host's allocator; failure is this drawer's error 100.
 template <class T>
 Host_Buffer<T> Allocate(std::size_t count) {
-  void* memory = HT_Allocate(count * sizeof(T));
-  if (memory == nullptr) {
-    RaiseErrorWithText(kMessageMemoryAllocation, kWhere, kTextMemoryAllocation, kRasterDrawSource);
+  Host_Buffer<T> buffer = AllocateHostBuffer<T>(count);
+  if (!buffer) {
+    RaiseErrorWithText(kMessageMemoryAllocation, kWhere, kMessageMemoryAllocation,
+                       kRasterDrawSource);
   }
-  return Host_Buffer<T>(static_cast<T*>(memory));
+  return buffer;
 }
 
 void SetIndex(std::uint8_t (&field)[4], int index) {
