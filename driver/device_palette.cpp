@@ -61,17 +61,19 @@ void RASTER_Driver::spd_initialize_palette() {
         g_color_table[i][2] = color.b;
       }
       current_renderer_options().set_palette(m_palette);
-      install_action(HT_ACTION_DRAW_INDEX8_IMAGE, this, AsAction(raster_plotter_draw_index8_image));
+      install_action(HT_ACTION_DRAW_INDEX8_IMAGE, this,
+                     AsAction<HT_Draw_Rectangle_Image_Action>(raster_plotter_draw_index8_image));
       break;
     case HT_COLOR_SYSTEM_RGB32:
-      install_action(HT_ACTION_DRAW_RGB32_IMAGE, this, AsAction(raster_plotter_draw_rgb32_image));
+      install_action(HT_ACTION_DRAW_RGB32_IMAGE, this,
+                     AsAction<HT_Draw_Rectangle_Image_Action>(raster_plotter_draw_rgb32_image));
       break;
     case HT_COLOR_SYSTEM_BITONAL:
       m_palette.set_entry(0, BackColor(m_back_color));
       WriteGreyRamp(m_palette);
       current_renderer_options().set_palette(m_palette);
       install_action(HT_ACTION_DRAW_BITONAL_IMAGE, this,
-                     AsAction(raster_plotter_draw_bitonal_image));
+                     AsAction<HT_Draw_Bitonal_Image_Action>(raster_plotter_draw_bitonal_image));
       break;
     default:
       RaiseErrorWithText(kMessageDeviceInitialization, kWhere, kTextInvalidColorSystem,

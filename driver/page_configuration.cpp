@@ -122,8 +122,9 @@ int RASTER_Driver::establish_configuration() {
   m_height = static_cast<int>(h + 1);
 
   install_action(HT_ACTION_DRAW_DCI_DOT, this,
-                 m_dpi > kOver400DpiDot ? AsAction(raster_plotter_draw_over400dpi_dci_dot)
-                                        : AsAction(raster_plotter_draw_dci_dot));
+                 m_dpi > kOver400DpiDot
+                     ? AsAction<HT_Draw_DCI_Dot_Action>(raster_plotter_draw_over400dpi_dci_dot)
+                     : AsAction<HT_Draw_DCI_Dot_Action>(raster_plotter_draw_dci_dot));
 
   HT_Renderer_Options& renderer = configured_renderer_options();
   renderer.set_pattern_scale(static_cast<float>(m_dpi) * kPatternScaleFactor);

@@ -23,13 +23,16 @@ RASTER_Driver::RASTER_Driver() {
   renderer_options_.set_window_origin(HT_Int_XY{0, 0});
   renderer_options_.set_window_size(HT_Int_XY{32767, 32767});
   set_standard_actions(false);
-  install_action(HT_ACTION_FILL_POLYTRIANGLE, this, AsAction(raster_plotter_fill_polytriangle));
-  install_action(HT_ACTION_DRAW_DCI_DOT, this, AsAction(raster_plotter_draw_dci_dot));
+  install_action(HT_ACTION_FILL_POLYTRIANGLE, this,
+                 AsAction<HT_Fill_Polytriangle_Action>(raster_plotter_fill_polytriangle));
+  install_action(HT_ACTION_DRAW_DCI_DOT, this,
+                 AsAction<HT_Draw_DCI_Dot_Action>(raster_plotter_draw_dci_dot));
   install_action(HT_ACTION_DRAW_DCI_IMAGE_FLOAT, this,
-                 AsAction(raster_plotter_draw_dci_image_float));
-  install_action(HT_ACTION_DRAW_DCI_IMAGE, this, AsAction(raster_plotter_draw_dci_image));
+                 AsAction<HT_Draw_DCI_Image_Float_Action>(raster_plotter_draw_dci_image_float));
+  install_action(HT_ACTION_DRAW_DCI_IMAGE, this,
+                 AsAction<HT_Draw_DCI_Image_Action>(raster_plotter_draw_dci_image));
   install_action(HT_ACTION_CLEAR_DRAWING_BUFFER, this,
-                 AsAction(raster_plotter_clear_drawing_buffer));
+                 AsAction<HT_Clear_Drawing_Buffer_Action>(raster_plotter_clear_drawing_buffer));
 }
 
 RASTER_Driver::~RASTER_Driver() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/host/graphics/ht_geometry.h"
 #include "platform/host/graphics/ht_renderer_data.h"
@@ -53,5 +54,14 @@ bool CancelledPage(RASTER_Driver* device);
 // An action as the host's action table holds it.
 template <class Function>
 HT_Action_Function AsAction(Function* function) {
+  return reinterpret_cast<HT_Action_Function>(function);
+}
+
+// The same, checked against the host's type of the action: the device's
+// function takes the same arguments after the device.
+template <class Action, class... Arguments>
+HT_Action_Function AsAction(void (*function)(RASTER_Driver*, Arguments...)) {
+  static_assert(std::is_same_v<Action, void (*)(void*, Arguments...)>,
+                "the device's action does not take the host's arguments");
   return reinterpret_cast<HT_Action_Function>(function);
 }

@@ -2,7 +2,6 @@
 // reads back as the same tree and writes the same text again.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     read.load_text(text, u"input", PM_FILE_CAPABILITIES, nullptr);
   } catch (HT_Exception* error) {
-    delete error;
+    const HT_Caught_Exception caught(error);
     return 0;
   }
   std::string written;
   try {
     written = read.save_text(u"input");
   } catch (HT_Exception* error) {
-    const std::unique_ptr<HT_Exception> owned(error);
+    const HT_Caught_Exception caught(error);
     if (!WriteRefusalExpected(*error)) __builtin_trap();
     return 0;
   }
@@ -52,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     again.load_text(written, u"written", PM_FILE_CAPABILITIES, nullptr);
   } catch (HT_Exception* error) {
-    delete error;
+    const HT_Caught_Exception caught(error);
     __builtin_trap();  // what was written does not read back
   }
   if (!Same(read.root(), again.root())) __builtin_trap();

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     file.load_text(text, u"fuzz.DRC", PM_FILE_CAPABILITIES, u"\\");
   } catch (HT_Exception* error) {
-    delete error;
+    const HT_Caught_Exception caught(error);
     return 0;
   }
   const auto definition = testing_support::MakeHostDefinition(HT_Smart_Pointer<HT_Error_Handler>());

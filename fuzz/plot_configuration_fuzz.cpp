@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.load_text(text, u"fuzz.cfg", PM_FILE_PLOT_CONFIG, u"\\");
     plothost::LoadPlotConfiguration(file, u"fuzz.cfg", definition);
   } catch (HT_Exception* error) {
-    delete error;
+    const HT_Caught_Exception caught(error);
     return 0;
   } catch (const HT_Exception&) {
     return 0;

@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     runner.Run(script);
   } catch (const plothost::ScriptError&) {
   } catch (HT_Exception* error) {
-    delete error;
+    const HT_Caught_Exception caught(error);
   } catch (const HT_Exception&) {
   }
   return 0;

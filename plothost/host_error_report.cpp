@@ -4,6 +4,7 @@
 
 #include "platform/windows/utf.h"
 #include "platform/windows/win_resources.h"
+#include "plothost/plot_script.h"
 
 namespace plothost {
 
@@ -26,6 +27,24 @@ std::string DescribeHostError(const HT_Exception& error) {
   for (const HT_String& name : error.trace())
     report += "\n  passed through: " + Utf8FromUtf16(name.str());
   return report;
+}
+
+std::string CaughtErrorMessage() {
+  try {
+    throw;
+  } catch (const ScriptError& error) {
+    return error.what();
+  } catch (HT_Exception* error) {
+    const HT_Caught_Exception caught(error);
+    return DescribeHostError(*error);
+  } catch (const HT_Exception& error) {
+    return DescribeHostError(error);
+  }
+}
+
+int Fail(const std::string& subject, const std::string& message) {
+  std::fprintf(stderr, "plothost: %s: %s\n", subject.c_str(), message.c_str());
+  return 1;
 }
 
 void ConsoleErrorHandler::report(const HT_Exception& error) {

@@ -13,6 +13,16 @@ namespace plothost {
 // revision string and the trace, one item a line.
 std::string DescribeHostError(const HT_Exception& error);
 
+// The host program's message for the exception being handled, asked for in a
+// catch block: a host error, thrown by pointer (freed here) or by value, as
+// DescribeHostError tells it, and a script error by its text. Any other
+// exception is thrown on.
+std::string CaughtErrorMessage();
+
+// Prints "plothost: SUBJECT: MESSAGE" on standard error and answers the exit
+// status of a command that failed, 1.
+int Fail(const std::string& subject, const std::string& message);
+
 // The host program's error handler: prints what objects report.
 class ConsoleErrorHandler : public HT_Error_Handler {
  public:

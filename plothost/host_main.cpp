@@ -23,6 +23,7 @@
 #include "plothost/command_line.h"
 #include "plothost/frame_window.h"
 #include "plothost/host_error_report.h"
+#include "plothost/host_session.h"
 #include "plothost/plot_configuration_file.h"
 #include "plothost/plot_runner.h"
 #include "plothost/plot_script.h"
@@ -38,71 +39,27 @@
 
 namespace {
 
-int Fail(const std::string& subject, const std::string& message) {
-  std::fprintf(stderr, "plothost: %s: %s\n", subject.c_str(), message.c_str());
-  return 1;
-}
-
-// The plotter definition as the CAD host builds it: from the plug-in's
-// class factory, with capabilities from its DRC file. Null, with `why` set,
-// when it cannot be made; the host's errors are thrown.
-HT_Smart_Pointer<HT_Plotter_Definition> LoadedDefinition(
-    HT_Plotter_Class_Factory& factory, const HT_Smart_Pointer<HT_Error_Handler>& handler,
-    std::string& why) {
-  HT_Smart_Pointer<HT_Plotter_Definition> definition(factory.HD_Create_Plotter_Definition(handler));
-  if (!definition) {
-    why = "out of memory";
-    return nullptr;
-  }
-  const std::unique_ptr<HT_Caps_Loader> loader(factory.HD_Create_Caps_Loader(handler));
-  if (!loader || !loader->Load(definition, HT_Caps_Loader::REPLACE_ALL)) {
-    why = "the capabilities could not be loaded from the DRC file";
-    return nullptr;
-  }
-  return definition;
-}
-
-// The plug-in's device as the host makes it for a plot: error handler, then
-// definition. Null when it cannot be made.
-std::unique_ptr<HT_Plotter_Device_Data> ConfiguredDevice(
-    const plothost::PluginLibrary& plugin, const HT_Smart_Pointer<HT_Error_Handler>& handler,
-    HT_Plotter_Definition& definition) {
-  std::unique_ptr<HT_Plotter_Device_Data> device(plugin.CreateDevice());
-  if (!device) return nullptr;
-  device->set_error_handler(handler);
-  device->set_plotter_definition(&definition);
-  return device;
-}
+using plothost::Fail;
 
 // Describes the plotter definition and, with a saved plot configuration,
 // the configuration and what the host's renderer receives from a device
 // made for it.
 int Describe(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
              const std::string& path) {
-  const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
-  if (!factory) return Fail(path, "the plug-in's class factory could not be made");
-  const HT_Smart_Pointer<HT_Error_Handler> handler(new plothost::ConsoleErrorHandler());
+  const auto session = plothost::HostSession::Open(plugin, path);
+  if (!session) return 1;
   try {
-    std::string why;
-    const HT_Smart_Pointer<HT_Plotter_Definition> definition =
-        LoadedDefinition(*factory, handler, why);
-    if (!definition) return Fail(path, why);
-    if (line.config.empty()) {
-      std::printf("%s", plothost::DescribeDefinition(*definition, false).c_str());
-      return 0;
-    }
-    plothost::LoadPlotConfiguration(line.config, *definition);
-    std::printf("%s", plothost::DescribeDefinition(*definition, true).c_str());
-    const auto device = ConfiguredDevice(plugin, handler, *definition);
-    if (!device) return Fail(path, "the plug-in's raster device could not be made");
+    const HT_Smart_Pointer<HT_Plotter_Definition> definition = session->LoadDefinition(line.config);
+    if (!definition) return 1;
+    std::printf("%s", plothost::DescribeDefinition(*definition, !line.config.empty()).c_str());
+    if (line.config.empty()) return 0;
+    const auto device = session->MakeDevice(*definition);
+    if (!device) return 1;
     // The host establishes the configuration before the first page.
     device->establish_all();
     std::printf("%s", plothost::DescribeRenderer(*device).c_str());
-  } catch (HT_Exception* error) {
-    const std::unique_ptr<HT_Exception> owned(error);
-    return Fail(path, plothost::DescribeHostError(*error));
-  } catch (const HT_Exception& error) {
-    return Fail(path, plothost::DescribeHostError(error));
+  } catch (...) {
+    return session->Fail(plothost::CaughtErrorMessage());
   }
   return 0;
 }
@@ -260,9 +217,8 @@ bool StartRecords(const std::string& records, std::string& why) {
 // that a failed plot wrote is removed.
 int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
          const std::string& path) {
-  const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
-  if (!factory) return Fail(path, "the plug-in's class factory could not be made");
-  const HT_Smart_Pointer<HT_Error_Handler> handler(new plothost::ConsoleErrorHandler());
+  const auto session = plothost::HostSession::Open(plugin, path);
+  if (!session) return 1;
   HT_Plot_Abort abort;
   plothost::TerminalUser user(stderr);
   const bool on_terminal = ::isatty(STDERR_FILENO) != 0;
@@ -273,23 +229,21 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
   } restore{before};
 
   PlotOutput output;
-  FailedPlotOutput failed_output(*handler);
+  FailedPlotOutput failed_output(*session->handler());
   std::string failure;
   try {
     const plothost::PlotScript script = plothost::ReadPlotScript(line.script);
     std::string why;
-    if (!StartRecords(line.records, why)) return Fail(path, why);
-    const HT_Smart_Pointer<HT_Plotter_Definition> definition =
-        LoadedDefinition(*factory, handler, why);
-    if (!definition) return Fail(path, why);
-    plothost::LoadPlotConfiguration(line.config, *definition);
+    if (!StartRecords(line.records, why)) return session->Fail(why);
+    const HT_Smart_Pointer<HT_Plotter_Definition> definition = session->LoadDefinition(line.config);
+    if (!definition) return 1;
     output =
         OutputOf(line, definition->get_plotter_configuration()->get_io_configuration()->get_port());
     if (output.file.empty()) {
-      return Fail(path, output.name.empty()
-                            ? "the configuration names no output: give -o OUTPUT or --port FOLDER"
-                            : "the output " + Utf8FromUtf16(output.name.str()) +
-                                  " names no file on this machine");
+      return session->Fail(
+          output.name.empty() ? "the configuration names no output: give -o OUTPUT or --port FOLDER"
+                              : "the output " + Utf8FromUtf16(output.name.str()) +
+                                    " names no file on this machine");
     }
     failed_output.watch(output.file);
     if (!CanWriteOutput(output.file, why)) return Fail(output.file, "cannot be written: " + why);
@@ -300,8 +254,8 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
     shoebox.attach(&cad);
     definition->set_shoebox(&shoebox);
 
-    const auto device = ConfiguredDevice(plugin, handler, *definition);
-    if (!device) return Fail(path, "the plug-in's raster device could not be made");
+    const auto device = session->MakeDevice(*definition);
+    if (!device) return 1;
     device->establish_all();
     const CancelOnInterrupt interrupt(abort);
     plothost::PlotRunner runner(*device, abort);
@@ -315,25 +269,24 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
     if (!whole) {
       if (g_interrupted != 0) {
         failed_output.keep();
-        return Fail(path, "plot cancelled");
+        return session->Fail("plot cancelled");
       }
-      return Fail(path, "plot cancelled: the output did not take the whole stream");
+      return session->Fail("plot cancelled: the output did not take the whole stream");
     }
     failed_output.keep();
     std::printf("%d page%s plotted to %s\n", pages, pages == 1 ? "" : "s", output.file.c_str());
     return 0;
-  } catch (const plothost::ScriptError& error) {
-    failure = error.what();
-  } catch (HT_Exception* error) {
-    const std::unique_ptr<HT_Exception> owned(error);
-    failure = plothost::DescribeHostError(*error);
-  } catch (const HT_Exception& error) {
-    failure = plothost::DescribeHostError(error);
+  } catch (const plothost::ScriptError&) {
+    failure = plothost::CaughtErrorMessage();
   } catch (const std::exception& error) {
+    // Unlike the other commands, a plot tells any other error against the
+    // plug-in too.
     failure = plothost::ExceptionText(error);
+  } catch (...) {
+    failure = plothost::CaughtErrorMessage();  // a host error; anything else goes on
   }
   user.finish_line();
-  return Fail(path, failure);
+  return session->Fail(failure);
 }
 
 // Runs the plug-in's Custom Properties dialog on the saved configuration as
@@ -342,16 +295,12 @@ int Plot(const plothost::CommandLine& line, const plothost::PluginLibrary& plugi
 // when the dialog ended with OK.
 int Configure(const plothost::CommandLine& line, const plothost::PluginLibrary& plugin,
               const std::string& path) {
-  const std::unique_ptr<HT_Plotter_Class_Factory> factory(plugin.CreateClassFactory());
-  if (!factory) return Fail(path, "the plug-in's class factory could not be made");
-  const HT_Smart_Pointer<HT_Error_Handler> handler(new plothost::ConsoleErrorHandler());
+  const auto session = plothost::HostSession::Open(plugin, path);
+  if (!session) return 1;
   try {
-    std::string why;
-    const HT_Smart_Pointer<HT_Plotter_Definition> definition =
-        LoadedDefinition(*factory, handler, why);
-    if (!definition) return Fail(path, why);
-    plothost::LoadPlotConfiguration(line.config, *definition);
-    if (!definition->Custom_Config_UI_Available()) return Fail(path, "no custom properties");
+    const HT_Smart_Pointer<HT_Plotter_Definition> definition = session->LoadDefinition(line.config);
+    if (!definition) return 1;
+    if (!definition->Custom_Config_UI_Available()) return session->Fail("no custom properties");
     const std::vector<plothost::SavedItem> before = plothost::SavedCustomItems(*definition);
 
     // Each opening is a new dialog on the same definition, as when the user
@@ -397,11 +346,8 @@ int Configure(const plothost::CommandLine& line, const plothost::PluginLibrary& 
       std::printf("  %s = %s\n", Utf8FromUtf16(item.name).c_str(),
                   Utf8FromUtf16(item.value).c_str());
     }
-  } catch (HT_Exception* error) {
-    const std::unique_ptr<HT_Exception> owned(error);
-    return Fail(path, plothost::DescribeHostError(*error));
-  } catch (const HT_Exception& error) {
-    return Fail(path, plothost::DescribeHostError(error));
+  } catch (...) {
+    return session->Fail(plothost::CaughtErrorMessage());
   }
   return 0;
 }

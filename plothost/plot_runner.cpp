@@ -13,14 +13,6 @@
 namespace plothost {
 namespace {
 
-using Dot_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_Point* point,
-                            const std::uint32_t* color);
-using Polytriangle_Action = void (*)(void* device, HT_Rendition* rendition, int count,
-                                     const HT_DCI_Point* points);
-using Clear_Action = void (*)(void* device);
-using Image_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_Point* point,
-                              const HT_Shared_Image* image);
-
 // Host colour value: blue, green, red, alpha from the lowest byte.
 std::uint32_t ColorValue(long red, long green, long blue, long alpha) {
   return static_cast<std::uint32_t>(blue) | static_cast<std::uint32_t>(green) << 8 |
@@ -149,8 +141,8 @@ void PlotRunner::Dot(const ScriptCall& call) {
   }
   HD_Flush_Fills(&device_);
   if (const HT_Action_Entry* entry = Action(HT_ACTION_DRAW_DCI_DOT)) {
-    reinterpret_cast<Dot_Action>(entry->function)(entry->object, &rendition_, &point,
-                                                  call.arguments.size() == 5 ? &color : nullptr);
+    reinterpret_cast<HT_Draw_DCI_Dot_Action>(entry->function)(
+        entry->object, &rendition_, &point, call.arguments.size() == 5 ? &color : nullptr);
   }
 }
 
@@ -158,7 +150,7 @@ void PlotRunner::Dot(const ScriptCall& call) {
 void PlotRunner::Triangles(const ScriptCall& call) {
   const std::vector<HT_DCI_Point> points = Points(call, 0);
   if (const HT_Action_Entry* entry = Action(HT_ACTION_FILL_POLYTRIANGLE)) {
-    reinterpret_cast<Polytriangle_Action>(entry->function)(
+    reinterpret_cast<HT_Fill_Polytriangle_Action>(entry->function)(
         entry->object, &rendition_, static_cast<int>(points.size()), points.data());
   }
 }
@@ -166,7 +158,7 @@ void PlotRunner::Triangles(const ScriptCall& call) {
 void PlotRunner::Clear(const ScriptCall&) {
   HD_Flush_Fills(&device_);
   if (const HT_Action_Entry* entry = Action(HT_ACTION_CLEAR_DRAWING_BUFFER)) {
-    reinterpret_cast<Clear_Action>(entry->function)(entry->object);
+    reinterpret_cast<HT_Clear_Drawing_Buffer_Action>(entry->function)(entry->object);
   }
 }
 
@@ -243,7 +235,8 @@ void PlotRunner::Image(const ScriptCall& call) {
       &png->source(corner.x, corner.y)};
   HD_Flush_Fills(&device_);
   if (const HT_Action_Entry* entry = Action(HT_ACTION_DRAW_DCI_IMAGE)) {
-    reinterpret_cast<Image_Action>(entry->function)(entry->object, &rendition_, &corner, &image);
+    reinterpret_cast<HT_Draw_DCI_Image_Action>(entry->function)(entry->object, &rendition_, &corner,
+                                                                &image);
   }
   if (!png->error().empty()) Fail(call, png->error());
 }

@@ -190,8 +190,8 @@ bool PM_DRC_Caps_Loader::Load(HT_Smart_Pointer<HT_Plotter_Definition> definition
     PM_Load_DRC_Capabilities(file, path.str(), *caps, policy);
     loaded = true;
   } catch (HT_Exception* error) {
+    const HT_Caught_Exception caught(error);
     if (handler_) handler_->report(*error);
-    delete error;
   } catch (const HT_Exception& error) {
     if (handler_) handler_->report(error);
   }

@@ -4,30 +4,54 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/host/graphics/ht_abort.h"
 #include "platform/host/graphics/ht_counted.h"
 #include "platform/host/graphics/ht_fill_queue.h"
+#include "platform/host/graphics/ht_geometry.h"
 #include "platform/host/graphics/ht_renderer_options.h"
+#include "platform/host/graphics/ht_rendition.h"
 
 #pragma GCC visibility push(default)
 
+struct HT_Shared_Image;
+
 // A function the renderer calls for one action. Each action index has its own
-// signature; the renderer casts the entry back to it.
+// function type; the renderer casts the entry back to it.
 using HT_Action_Function = void (*)();
 
-// Action indexes, with the arguments each action takes after its object.
-inline constexpr int HT_ACTION_FILL_POLYTRIANGLE = 13;     // rendition, count, points
-inline constexpr int HT_ACTION_DRAW_DCI_DOT = 87;          // rendition, point, colour or null
-inline constexpr int HT_ACTION_DRAW_DCI_IMAGE_FLOAT = 89;  // rendition, float point, image
-inline constexpr int HT_ACTION_DRAW_DCI_IMAGE = 91;        // rendition, point, shared image
-// Rectangles of rows in the device's pixel format: rendition, corner 1,
-// corner 2, bytes from row to row, first row (and for 1-bit rows their
-// bitonal format).
+// Action indexes, each with its function type. Every action takes the object
+// installed with it first.
+inline constexpr int HT_ACTION_FILL_POLYTRIANGLE = 13;
+using HT_Fill_Polytriangle_Action = void (*)(void* object, HT_Rendition* rendition, int count,
+                                             const HT_DCI_Point* points);
+// A null colour draws in the rendition's.
+inline constexpr int HT_ACTION_DRAW_DCI_DOT = 87;
+using HT_Draw_DCI_Dot_Action = void (*)(void* object, HT_Rendition* rendition,
+                                        const HT_DCI_Point* point, const std::uint32_t* color);
+inline constexpr int HT_ACTION_DRAW_DCI_IMAGE_FLOAT = 89;
+using HT_Draw_DCI_Image_Float_Action = void (*)(void* object, HT_Rendition* rendition,
+                                                const HT_DCI_Float_Point* point,
+                                                const HT_Shared_Image* image);
+inline constexpr int HT_ACTION_DRAW_DCI_IMAGE = 91;
+using HT_Draw_DCI_Image_Action = void (*)(void* object, HT_Rendition* rendition,
+                                          const HT_DCI_Point* point, const HT_Shared_Image* image);
+// Rectangles of rows in the device's pixel format, between two corners, with
+// the bytes from row to row; 1-bit rows come with their bitonal format.
 inline constexpr int HT_ACTION_DRAW_RGB32_IMAGE = 97;
 inline constexpr int HT_ACTION_DRAW_INDEX8_IMAGE = 101;
+using HT_Draw_Rectangle_Image_Action = void (*)(void* object, HT_Rendition* rendition,
+                                                const HT_DCI_Point* corner1,
+                                                const HT_DCI_Point* corner2, int row_bytes,
+                                                const void* rows);
 inline constexpr int HT_ACTION_DRAW_BITONAL_IMAGE = 105;
-inline constexpr int HT_ACTION_CLEAR_DRAWING_BUFFER = 114;  // nothing
+using HT_Draw_Bitonal_Image_Action = void (*)(void* object, HT_Rendition* rendition,
+                                              const HT_DCI_Point* corner1,
+                                              const HT_DCI_Point* corner2, int row_bytes,
+                                              const void* rows, const HT_Bitonal_Format* format);
+inline constexpr int HT_ACTION_CLEAR_DRAWING_BUFFER = 114;
+using HT_Clear_Drawing_Buffer_Action = void (*)(void* object);
 
 struct HT_Action_Entry {
   void* object = nullptr;  // handed to the function as its first argument

@@ -14,13 +14,6 @@ namespace {
 
 std::vector<HT_Fill_Call>* recorded_fills = nullptr;
 
-using Rectangle_Action = void (*)(void* device, HT_Rendition* rendition,
-                                  const HT_DCI_Point* corner1, const HT_DCI_Point* corner2,
-                                  int row_bytes, const void* rows);
-using Bitonal_Action = void (*)(void* device, HT_Rendition* rendition, const HT_DCI_Point* corner1,
-                                const HT_DCI_Point* corner2, int row_bytes, const void* rows,
-                                const HT_Bitonal_Format* format);
-
 // Fills polygons through the device's rectangle action for its colour
 // system, with one row of the rendition's colour as long as the longest span.
 class SpanFiller {
@@ -133,12 +126,12 @@ class SpanFiller {
     if (!Reach(static_cast<std::size_t>(pixels))) return;
     auto* rendition = const_cast<HT_Rendition*>(rendition_);
     if (system_ == HT_COLOR_SYSTEM_BITONAL) {
-      reinterpret_cast<Bitonal_Action>(entry_.function)(
+      reinterpret_cast<HT_Draw_Bitonal_Image_Action>(entry_.function)(
           entry_.object, rendition, &corner1, &corner2, (pixels + 7) / 8, row_.data(), &format_);
     } else {
       const int row_bytes = system_ == HT_COLOR_SYSTEM_RGB32 ? pixels * 4 : pixels;
-      reinterpret_cast<Rectangle_Action>(entry_.function)(entry_.object, rendition, &corner1,
-                                                          &corner2, row_bytes, row_.data());
+      reinterpret_cast<HT_Draw_Rectangle_Image_Action>(entry_.function)(
+          entry_.object, rendition, &corner1, &corner2, row_bytes, row_.data());
     }
   }
 
@@ -283,8 +276,8 @@ void HD_Standard_Draw_DCI_Bitonal_Image(HT_Renderer_Data* renderer, HT_Rendition
   if (invert) {
     for (std::uint8_t& byte : converted) byte = static_cast<std::uint8_t>(~byte);
   }
-  reinterpret_cast<Bitonal_Action>(entry.function)(entry.object, rendition, corner1, corner2,
-                                                   row_bytes, converted.data(), &wanted);
+  reinterpret_cast<HT_Draw_Bitonal_Image_Action>(entry.function)(
+      entry.object, rendition, corner1, corner2, row_bytes, converted.data(), &wanted);
 }
 
 void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendition,
@@ -363,14 +356,14 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
       for (long long j = 0; j < pixels; ++j) {
         if (row[static_cast<std::size_t>(begin + j)] != 0) bits[j / 8] |= 0x80 >> (j % 8);
       }
-      reinterpret_cast<Bitonal_Action>(entry.function)(entry.object, rendition, &corner1, &corner2,
-                                                       static_cast<int>(bits.size()), bits.data(),
-                                                       &format);
+      reinterpret_cast<HT_Draw_Bitonal_Image_Action>(entry.function)(
+          entry.object, rendition, &corner1, &corner2, static_cast<int>(bits.size()), bits.data(),
+          &format);
     } else {
       const int size = system == HT_COLOR_SYSTEM_RGB32 ? 4 : 1;
-      reinterpret_cast<Rectangle_Action>(entry.function)(entry.object, rendition, &corner1,
-                                                         &corner2, static_cast<int>(pixels) * size,
-                                                         row.data() + begin * size);
+      reinterpret_cast<HT_Draw_Rectangle_Image_Action>(entry.function)(
+          entry.object, rendition, &corner1, &corner2, static_cast<int>(pixels) * size,
+          row.data() + begin * size);
     }
   };
 

@@ -4,6 +4,7 @@
 // it passed through.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/host/graphics/ht_string.h"
@@ -52,6 +53,10 @@ class HT_Severe_Error : public HT_Exception {
   using HT_Exception::HT_Exception;
   ~HT_Severe_Error() override;
 };
+
+// An HT_Exception* that was thrown belongs to whoever catches it; held by
+// this, it is freed as the host frees its exceptions.
+using HT_Caught_Exception = std::unique_ptr<HT_Exception>;
 
 // The host's own errors are thrown with a null module and one of these
 // messages, which the host looks up with HT_Host_Message.
