@@ -5,10 +5,11 @@ set -euo pipefail
 # g++-multilib: the record layouts are checked with a 32-bit compile (-m32).
 # clang and libclang-rt-14-dev (libFuzzer, the sanitizer runtimes) build the
 # fuzz targets. cups-filters-core-drivers, poppler-utils: rastertopdf and
-# pdfimages read a plotted stream back in a test.
+# pdfimages read a plotted stream back in a test. git and clang-format: the
+# test command checks the formatting of the tracked files.
 packages=(cmake ninja-build g++ g++-multilib pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev libcups2-dev libpng-dev libelf-dev clang libclang-rt-14-dev
-          cups-filters-core-drivers poppler-utils)
+          cups-filters-core-drivers poppler-utils git clang-format)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
