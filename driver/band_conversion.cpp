@@ -10,9 +10,9 @@
 #include <cstring>
 #include <span>
 
+#include "driver/color_system_properties.h"
 #include "driver/raster_pixels.h"
 #include "driver/raster_process_state.h"
-#include "platform/host/graphics/ht_renderer_options.h"
 
 namespace {
 
@@ -92,14 +92,7 @@ void ConvertBitonal(const std::uint8_t* in, std::size_t count, std::uint8_t* out
 }  // namespace
 
 int BandBitsPerPixel(int color_system) {
-  switch (color_system) {
-    case HT_COLOR_SYSTEM_INDEX8:
-      return 8;
-    case HT_COLOR_SYSTEM_BITONAL:
-      return 1;
-    default:
-      return 24;
-  }
+  return PropertiesOf(color_system).band_bits;
 }
 
 bool convert_band_row(Img::RowReader& reader, int bits_per_pixel, int grey_output, int pixel_count,
