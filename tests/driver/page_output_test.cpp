@@ -537,6 +537,29 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
   EXPECT_EQ(device->m_abort_object, nullptr);
 }
 
+TEST_F(PageOutputTest, ThePageNamesTheCompressionOfItsColourSystem) {
+  const struct {
+    const char16_t* entry;
+    const char16_t* compression;
+  } cases[] = {
+      {u"360 dpi, 256 Colors", u"MACPAINT PACKBITS"},
+      {u"360 dpi, True Color", u"MACPAINT PACKBITS"},
+      {u"360 dpi, Monochrome", u"UNCOMPRESSED"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(c.entry)));
+    NewHostAndDevice();
+    *recording = Recording{};
+    windows.clear();
+    Start(c.entry, {0, 9, 0, 9}, 1, false);
+    device->mark_page_drawn(device.get());
+    device->m_ie_compression = u"configured";
+    device->end_picture();
+    EXPECT_EQ(device->m_ie_compression.str(), c.compression);
+    ExpectPageReleased();
+  }
+}
+
 TEST(ModuleErrorText, NamesTheDocumentedCodesAndCallsTheRestOtherError) {
   const struct {
     int code;
