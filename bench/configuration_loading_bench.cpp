@@ -2,13 +2,11 @@
 // per entry (items_per_second) stays flat as the files grow when each entry is
 // added in constant time.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -18,6 +16,7 @@
 #include "platform/windows/path_mapping.h"
 #include "plothost/plot_configuration_file.h"
 #include "tests/support/host_definition.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -32,24 +31,15 @@ std::string Name(long index) {
   return name;
 }
 
-// A scratch folder under /tmp holding the generated files, removed at exit.
+// The generated files, in a scratch folder removed at exit.
 class Files {
  public:
-  Files() {
-    std::string pattern = "/tmp/talvo_loading_bench_XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
-    std::filesystem::create_directory(root_ / "en");
-  }
-  ~Files() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  Files() { folder_.MakeFolder("en"); }
 
   // The file `name` in the scratch folder, written by `write` the first time.
   template <class Writer>
   std::string Get(const std::string& name, Writer write) {
-    const std::filesystem::path path = root_ / name;
+    const std::filesystem::path path = folder_ / name;
     if (!std::filesystem::exists(path)) {
       std::ofstream out(path, std::ios::binary);
       write(out);
@@ -57,10 +47,10 @@ class Files {
     return path.string();
   }
 
-  std::filesystem::path root() const { return root_; }
+  const std::filesystem::path& root() const { return folder_.path(); }
 
  private:
-  std::filesystem::path root_;
+  testing_support::ScratchFolder folder_;
 };
 
 Files& Scratch() {

@@ -25,6 +25,23 @@ function(talvo_version_number generation version out)
   set(${out} "${number}" PARENT_SCOPE)
 endfunction()
 
+# A deliverable's name, "talvo_kq7d_<language><number>_32_<generation>"; its
+# resource module is the name with "Res.dll".
+function(talvo_deliverable_name generation version language out)
+  talvo_version_number(${generation} ${version} number)
+  set(${out} talvo_kq7d_${language}${number}_32_${generation} PARENT_SCOPE)
+endfunction()
+
+# Hosts of interface 10 have no language folders: everything lies beside the
+# plug-in. Otherwise "/<language>", to append to the plug-in's folder.
+function(talvo_language_folder generation language out)
+  if(generation EQUAL 10)
+    set(${out} "" PARENT_SCOPE)
+  else()
+    set(${out} "/${language}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(talvo_toolkit_variant plugin_variant out)
   if(plugin_variant STREQUAL "10v1")
     set(${out} 10v1 PARENT_SCOPE)
@@ -70,8 +87,7 @@ function(talvo_plugin_cores)
 endfunction()
 
 function(talvo_deliverable generation version language)
-  talvo_version_number(${generation} ${version} number)
-  set(name talvo_kq7d_${language}${number}_32_${generation})
+  talvo_deliverable_name(${generation} ${version} ${language} name)
   if(generation EQUAL 12)
     set(variant 12)
   else()
@@ -82,7 +98,9 @@ function(talvo_deliverable generation version language)
   # The start-up message names the build's resource module as the build fixed it.
   set(DELIVERABLE_NAME ${name})
   set(DELIVERABLE_LANGUAGE ${language})
-  set(DELIVERABLE_RESOURCE_MODULE_NAME "Talvo_kq7d_${language}${number}_32_${generation}Res.dll")
+  # The message writes the name with a capital initial.
+  string(SUBSTRING ${name} 1 -1 after_initial)
+  set(DELIVERABLE_RESOURCE_MODULE_NAME "T${after_initial}Res.dll")
   set(identity ${PROJECT_BINARY_DIR}/deliverables/${name}/build_identity.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/definition/build_identity.cpp.in ${identity} @ONLY)
 
@@ -100,13 +118,7 @@ function(talvo_deliverable generation version language)
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/definition/plugin_exports.map
     $<$<NOT:$<OR:$<BOOL:${TALVO_SANITIZE}>,$<BOOL:${TALVO_FUZZ}>>>:-Wl,--no-undefined>)
 
-  # Hosts of interface 10 have no language folders: everything lies beside
-  # the plug-in.
-  if(generation EQUAL 10)
-    set(language_folder "")
-  else()
-    set(language_folder "/${language}")
-  endif()
+  talvo_language_folder(${generation} ${language} language_folder)
   add_library(${name}Res MODULE)
   target_link_libraries(${name}Res PRIVATE language_${language} resource_module_table)
   set_target_properties(${name}Res PROPERTIES
@@ -134,4 +146,6 @@ function(talvo_deliverable generation version language)
   install(FILES ${drc} DESTINATION bin/drv${language_folder})
 
   set_property(GLOBAL APPEND PROPERTY TALVO_DELIVERABLES ${name})
+  set_property(GLOBAL APPEND PROPERTY TALVO_DELIVERABLES_${language} ${name})
+  set_target_properties(${name}_drc PROPERTIES TALVO_DRC_FILE ${drc})
 endfunction()

@@ -13,10 +13,6 @@ CMfcdll1App theApp;
 
 namespace {
 
-bool IsPathSeparator(WCHAR c) {
-  return c == u'\\' || c == u'/';
-}
-
 // One attempt at the language resource module; a path that does not fit
 // counts as a failed attempt.
 HMODULE LoadFrom(const WCHAR* drive, const WCHAR* folder, const WCHAR* subfolder,
@@ -32,24 +28,6 @@ HMODULE LoadFrom(const WCHAR* drive, const WCHAR* folder, const WCHAR* subfolder
   return LoadLibraryW(path);
 }
 
-// Hosts of interface 10 have no language folder: the module lies beside the
-// plug-in, named after the plug-in's path without its extension.
-[[maybe_unused]] HMODULE LoadBesidePlugin(const WCHAR* module_path) {
-  std::u16string path(module_path);
-  const std::size_t dot = path.rfind(u'.');
-  std::size_t separator = std::u16string::npos;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (IsPathSeparator(path[i])) separator = i;
-  }
-  // A dot in a folder name is not an extension.
-  if (dot != std::u16string::npos && (separator == std::u16string::npos || dot > separator)) {
-    path.erase(dot);
-  }
-  path += u"Res.dll";
-  if (path.size() >= static_cast<std::size_t>(MAX_PATH)) return nullptr;
-  return LoadLibraryW(path.c_str());
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMfcdll1App, CWinApp)
@@ -61,21 +39,19 @@ HMODULE CMfcdll1App::LoadResourceModule() const {
   WCHAR module_path[MAX_PATH];
   const DWORD length = GetModuleFileNameW(m_hInstance, module_path, MAX_PATH);
   if (length == 0 || length >= static_cast<DWORD>(MAX_PATH)) return nullptr;
-  if constexpr (kHostInterface == 10) {
-    return LoadBesidePlugin(module_path);
-  } else {
-    WCHAR drive[_MAX_DRIVE];
-    WCHAR dir[_MAX_DIR];
-    WCHAR fname[_MAX_FNAME];
-    WCHAR ext[_MAX_EXT];
-    if (_wsplitpath_s(module_path, drive, _MAX_DRIVE, dir, _MAX_DIR, fname, _MAX_FNAME, ext,
-                      _MAX_EXT) != 0) {
-      return nullptr;
-    }
-    HMODULE module = LoadFrom(drive, dir, GetLanguage(), fname);
-    if (module == nullptr) module = LoadFrom(drive, dir, u"", fname);
-    return module;
+  WCHAR drive[_MAX_DRIVE];
+  WCHAR dir[_MAX_DIR];
+  WCHAR fname[_MAX_FNAME];
+  if (_wsplitpath_s(module_path, drive, _MAX_DRIVE, dir, _MAX_DIR, fname, _MAX_FNAME, nullptr, 0) !=
+      0) {
+    return nullptr;
   }
+  // The language folder first, then beside the plug-in: the module is named
+  // after the plug-in file without its extension.
+  const WCHAR* language = GetLanguageFolder(kHostInterface);
+  HMODULE module = language != nullptr ? LoadFrom(drive, dir, language, fname) : nullptr;
+  if (module == nullptr) module = LoadFrom(drive, dir, u"", fname);
+  return module;
 }
 
 BOOL CMfcdll1App::InitInstance() {

@@ -11,14 +11,13 @@
 #include "definition/raster_plotter_class_factory.h"
 #include "definition/rasterplcaps.h"
 #include "dialogs/dlg_custom_settings.h"
+#include "platform/host/capsloader/pm_drc_caps_loader.h"
 #include "platform/host/configfile/pm_object.h"
-#include "platform/host/language/host_language.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
 #include "platform/mfc/mfc_module_state.h"
 #include "platform/windows/win_files.h"
 #include "platform/windows/win_modules.h"
-#include "platform/windows/win_paths.h"
 #include "platform/windows/win_resources.h"
 #include "platform/windows/win_system.h"
 #include "platform/windows/win_text.h"
@@ -117,23 +116,7 @@ void HT_RASTER_Plotter_Definition::initMetaCaps() {
   model->set_value(3, 0);
   for (const int feature : {3, 4, 7, 8}) model->add_feature(5, feature);
 
-  // The DRC file lies in the language folder beside the plug-in (hosts of
-  // interface 10 have none: beside the plug-in).
-  WCHAR drive[_MAX_DRIVE];
-  WCHAR dir[_MAX_DIR];
-  WCHAR name[_MAX_FNAME];
-  HT_String drc_path;
-  if (_wsplitpath_s(path.c_str(), drive, _MAX_DRIVE, dir, _MAX_DIR, name, _MAX_FNAME, nullptr, 0) ==
-      0) {
-    drc_path = drive;
-    drc_path += dir;
-    if constexpr (kHostInterface != 10) {
-      drc_path += GetLanguage();
-      drc_path += u"\\";
-    }
-    drc_path += name;
-    drc_path += u".DRC";
-  }
+  const HT_String drc_path = PM_DRC_Caps_Loader::drc_path_of(path);
   std::FILE* probe = _wfopen(drc_path.c_str(), u"r");
   if (probe == nullptr) FailMeta(kMessageDriverInitialization, u"DRC File");
   std::fclose(probe);

@@ -1,25 +1,21 @@
 #include "dialogs/color_picker.h"
 
+#include "common/module_folder.h"
 #include "dialogs/color_index_table.h"
 #include "dialogs/dialog_palette.h"
 #include "modules/color/color_picker_entries.h"
 #include "platform/mfc/mfc_app.h"
 #include "platform/windows/win_modules.h"
-#include "platform/windows/win_paths.h"
+#include "platform/windows/win_text.h"
 
 namespace {
 
 // "color.dll" beside the plug-in; null when that path cannot be made or
 // nothing loads from it.
 HMODULE LoadBesidePlugin() {
-  WCHAR module_path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(AfxGetInstanceHandle(), module_path, MAX_PATH);
-  if (length == 0 || length >= static_cast<DWORD>(MAX_PATH)) return nullptr;
-  WCHAR drive[_MAX_DRIVE];
-  WCHAR dir[_MAX_DIR];
   WCHAR path[MAX_PATH];
-  if (_wsplitpath_s(module_path, drive, _MAX_DRIVE, dir, _MAX_DIR, nullptr, 0, nullptr, 0) != 0 ||
-      _wmakepath_s(path, MAX_PATH, drive, dir, u"color", u"dll") != 0) {
+  if (!ModuleFolder(AfxGetInstanceHandle(), path, MAX_PATH) ||
+      wcscat_s(path, MAX_PATH, u"color.dll") != 0) {
     return nullptr;
   }
   return AfxLoadLibrary(path);

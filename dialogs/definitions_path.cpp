@@ -1,11 +1,10 @@
 #include "dialogs/definitions_path.h"
 
+#include "common/module_folder.h"
 #include "definition/build_identity.h"
 #include "dialogs/definitions_state.h"
 #include "platform/mfc/mfc_module_state.h"
 #include "platform/windows/win_files.h"
-#include "platform/windows/win_modules.h"
-#include "platform/windows/win_paths.h"
 #include "platform/windows/win_text.h"
 
 namespace {
@@ -18,16 +17,8 @@ bool TemporaryFolder(WCHAR (&folder)[kFolderQuerySize]) {
 }
 
 bool PluginFolder(WCHAR (&folder)[kFolderQuerySize]) {
-  WCHAR module_path[kFolderQuerySize];
   const HMODULE plugin = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
-  const DWORD length = GetModuleFileNameW(plugin, module_path, kFolderQuerySize);
-  if (plugin == nullptr || length == 0 || length >= kFolderQuerySize) return false;
-  WCHAR drive[_MAX_DRIVE];
-  WCHAR dir[kFolderQuerySize];
-  return _wsplitpath_s(module_path, drive, _MAX_DRIVE, dir, kFolderQuerySize, nullptr, 0, nullptr,
-                       0) == 0 &&
-         wcscpy_s(folder, kFolderQuerySize, drive) == 0 &&
-         wcscat_s(folder, kFolderQuerySize, dir) == 0;
+  return plugin != nullptr && ModuleFolder(plugin, folder, kFolderQuerySize);
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 // paper blocks.
 #include <vector>
 
+#include "common/module_folder.h"
 #include "dialogs/definitions_file.h"
 #include "dialogs/definitions_state.h"
 #include "dialogs/definitions_text.h"
 #include "dialogs/dlg_custom_settings.h"
 #include "platform/mfc/mfc_file_dialog.h"
-#include "platform/windows/win_paths.h"
 #include "platform/windows/win_text.h"
 #include "platform/windows/win_user.h"
 #include "resources/dialog_ids.h"
@@ -47,13 +47,8 @@ void CDlgCustomSettings::OnExport() {
   chooser.m_ofn.lpstrTitle = title;
   if (chooser.DoModal() != IDOK) return;
 
-  WCHAR drive[_MAX_DRIVE];
-  WCHAR folder[kDefinitionsPathSize];
   WCHAR target[kDefinitionsPathSize];
-  if (_wsplitpath_s(chooser.GetPathName(), drive, _MAX_DRIVE, folder, kDefinitionsPathSize, nullptr,
-                    0, nullptr, 0) != 0 ||
-      wcscpy_s(target, kDefinitionsPathSize, drive) != 0 ||
-      wcscat_s(target, kDefinitionsPathSize, folder) != 0) {
+  if (!PathFolder(chooser.GetPathName(), target, kDefinitionsPathSize)) {
     Refuse(*this, kTextExportFolderRefused);
     return;
   }

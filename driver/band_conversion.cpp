@@ -10,8 +10,9 @@
 #include <cstring>
 #include <span>
 
+#include "driver/color_system_properties.h"
+#include "driver/raster_pixels.h"
 #include "driver/raster_process_state.h"
-#include "platform/host/graphics/ht_renderer_options.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ void Store(std::uint8_t* bytes, std::uint32_t value) {
   std::memcpy(bytes, &value, sizeof value);
 }
 
-// The raster keeps pure black and pure white exchanged: one exclusive or
-// with white turns each into the other.
-std::uint32_t SwappedBack(std::uint32_t pixel) {
-  const std::uint32_t color = pixel & kWhite;
-  const std::uint32_t extreme = static_cast<std::uint32_t>((color == 0u) | (color == kWhite));
-  return color ^ (kWhite & (0u - extreme));
-}
-
 // (30 red + 59 green + 11 blue) / 100, truncated: at most 25500 / 100, so no
 // clamp is needed, and a multiplication by 5243 / 2^19 divides every such
 // sum by 100 exactly (in a vector, where there is no integer division).
@@ -42,8 +35,12 @@ std::uint32_t GreyOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
   return (red * 30 + green * 59 + blue * 11) * 5243u >> 19;
 }
 
+// The raster keeps pure black and pure white exchanged; the band has no
+// alpha byte.
 void ConvertRgb(const std::uint8_t* in, std::size_t count, std::uint8_t* out) {
-  for (std::size_t i = 0; i < count; ++i) Store(out + 4 * i, SwappedBack(Load(in + 4 * i)));
+  for (std::size_t i = 0; i < count; ++i) {
+    Store(out + 4 * i, SwapBlackWhite(Load(in + 4 * i) & kWhite));
+  }
 }
 
 // Turns the band pixels grey where their three values differ, in place: a
@@ -95,14 +92,7 @@ void ConvertBitonal(const std::uint8_t* in, std::size_t count, std::uint8_t* out
 }  // namespace
 
 int BandBitsPerPixel(int color_system) {
-  switch (color_system) {
-    case HT_COLOR_SYSTEM_INDEX8:
-      return 8;
-    case HT_COLOR_SYSTEM_BITONAL:
-      return 1;
-    default:
-      return 24;
-  }
+  return PropertiesOf(color_system).band_bits;
 }
 
 bool convert_band_row(Img::RowReader& reader, int bits_per_pixel, int grey_output, int pixel_count,
@@ -135,8 +125,8 @@ bool convert_band_row(Img::RowReader& reader, int bits_per_pixel, int grey_outpu
 
 void swap_black_white(std::uint8_t* red, std::uint8_t* green, std::uint8_t* blue) {
   const std::uint32_t color =
-      SwappedBack(static_cast<std::uint32_t>(*red) | static_cast<std::uint32_t>(*green) << 8 |
-                  static_cast<std::uint32_t>(*blue) << 16);
+      SwapBlackWhite(static_cast<std::uint32_t>(*red) | static_cast<std::uint32_t>(*green) << 8 |
+                     static_cast<std::uint32_t>(*blue) << 16);
   *red = static_cast<std::uint8_t>(color);
   *green = static_cast<std::uint8_t>(color >> 8);
   *blue = static_cast<std::uint8_t>(color >> 16);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/module_folder.h"
 #include "platform/host/graphics/ht_object.h"
 #include "platform/windows/win_files.h"
 
@@ -14,30 +15,15 @@ constexpr const char16_t* kSpoolFileName = u"talvo.cpy";
 // band, the job's closing; the rest is spare.
 constexpr int kExtraChunks = 10;
 
-bool IsSeparator(char16_t c) {
-  return c == u'\\' || c == u'/';
-}
-
 }  // namespace
 
 Output_Name_Parts SplitOutputName(const std::u16string& name) {
-  Output_Name_Parts parts;
-  std::size_t rest = 0;
-  if (name.size() >= 2 && name[1] == u':') {
-    parts.drive = name.substr(0, 2);
-    rest = 2;
-  }
-  std::size_t file = rest;
-  for (std::size_t i = rest; i < name.size(); ++i) {
-    if (IsSeparator(name[i])) file = i + 1;
-  }
-  parts.folder = name.substr(rest, file - rest);
-  parts.file_name = name.substr(file);
-  return parts;
+  const std::size_t file = FolderPartLength(name);
+  return {name.substr(0, file), name.substr(file)};
 }
 
 std::u16string SpoolPathFor(const Output_Name_Parts& output) {
-  return output.drive + output.folder + kSpoolFileName;
+  return output.folder + kSpoolFileName;
 }
 
 bool StartSpool(const std::u16string& path, int rows, bool& file_failed) {

@@ -22,17 +22,16 @@ struct Copies_Spool_State {
 };
 extern Copies_Spool_State g_copies_spool;
 
-// The parts of an output name: drive ("Z:"), folder (up to its last
+// The parts of an output name: folder (its drive and all up to its last
 // separator) and file name (the rest; empty for a port).
 struct Output_Name_Parts {
-  std::u16string drive;
   std::u16string folder;
   std::u16string file_name;
 };
 Output_Name_Parts SplitOutputName(const std::u16string& name);
 
-// The spool file beside the output: its drive and folder followed by
-// "talvo.cpy", or the bare name when the output has neither.
+// The spool file beside the output: its folder followed by "talvo.cpy", or
+// the bare name when the output has none.
 std::u16string SpoolPathFor(const Output_Name_Parts& output);
 
 // Creates the spool file anew and a chunk table for a page of `rows` rows

@@ -7,6 +7,7 @@
 
 #include "definition/definition_parts.h"
 #include "definition/error_reporting.h"
+#include "driver/color_system_properties.h"
 #include "driver/raster.h"
 #include "driver/rasterdraw.h"
 #include "driver/round_to_int.h"
@@ -28,17 +29,6 @@ constexpr int kDpiOf360Adjustments = 360;
 // A float that round_to_int and an int conversion take as they are.
 bool FitsInt(float value) {
   return std::isfinite(value) && std::fabs(value) < 2147483648.0f;
-}
-
-int RasterBitsPerPixel(int color_system) {
-  switch (color_system) {
-    case HT_COLOR_SYSTEM_INDEX8:
-      return 8;
-    case HT_COLOR_SYSTEM_BITONAL:
-      return 1;
-    default:
-      return 32;
-  }
 }
 
 }  // namespace
@@ -112,7 +102,7 @@ int RASTER_Driver::establish_configuration() {
   std::size_t raster_bytes = 0;
   if (w + 11 > INT_MAX || h + 2 > INT_MAX ||
       !Img::Image::imageBytesOf(Img::Size{static_cast<int>(w + 11), static_cast<int>(h + 2)},
-                                RasterBitsPerPixel(m_color_system), raster_bytes)) {
+                                PropertiesOf(m_color_system).raster_bits, raster_bytes)) {
     Fail();
   }
   m_printable_width = static_cast<int>(w + 1);

@@ -12,6 +12,7 @@
 #include "definition/error_reporting.h"
 #include "definition/host_buffer.h"
 #include "driver/band_conversion.h"
+#include "driver/color_system_properties.h"
 #include "driver/copies_spool.h"
 #include "driver/media_tables.h"
 #include "driver/printer_output_module.h"
@@ -219,12 +220,9 @@ void module_error_text(int code, HT_String& text) {
 }
 
 void RASTER_Driver::end_picture() {
-  const int bits_per_pixel = BandBitsPerPixel(m_color_system);
-  if (m_color_system == HT_COLOR_SYSTEM_INDEX8 || m_color_system == HT_COLOR_SYSTEM_RGB32) {
-    m_ie_compression = u"MACPAINT PACKBITS";
-  } else if (m_color_system == HT_COLOR_SYSTEM_BITONAL) {
-    m_ie_compression = u"UNCOMPRESSED";
-  }
+  const Color_System_Properties properties = PropertiesOf(m_color_system);
+  const int bits_per_pixel = properties.band_bits;
+  if (properties.compression != nullptr) m_ie_compression = properties.compression;
 
   if (query_abort() != 0) {
     m_abort_object = nullptr;

@@ -3,13 +3,13 @@
 #include <climits>
 #include <memory>
 
+#include "common/module_folder.h"
 #include "definition/build_identity.h"
 #include "definition/error_reporting.h"
 #include "definition/rasterpldef.h"
 #include "driver/raster_process_state.h"
 #include "driver/rasterdraw.h"
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
-#include "platform/windows/win_paths.h"
 #include "platform/windows/win_text.h"
 
 // The first version of interface 10 builds against a device base without
@@ -110,12 +110,7 @@ int RASTER_Driver::write_to_plotter_io(const void* bytes, int count) {
 }
 
 bool DriverModuleFolderOf(const WCHAR* program_path, WCHAR* folder, std::size_t size) {
-  WCHAR drive[_MAX_DRIVE];
-  WCHAR dir[_MAX_DIR];
-  return _wsplitpath_s(program_path, drive, _MAX_DRIVE, dir, _MAX_DIR, nullptr, 0, nullptr, 0) ==
-             0 &&
-         wcscpy_s(folder, size, drive) == 0 && wcscat_s(folder, size, dir) == 0 &&
-         wcscat_s(folder, size, u"drv\\") == 0;
+  return PathFolder(program_path, folder, size) && wcscat_s(folder, size, u"drv\\") == 0;
 }
 
 HT_Plotter_Device_Data* HD_Create_Plotter_Device() {

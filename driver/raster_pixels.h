@@ -13,7 +13,7 @@ inline std::uint32_t HostToRasterOrder(std::uint32_t value) {
 
 // Three colour bytes 0 become 255 and three bytes 255 become 0; every other
 // colour and the alpha byte stay.
-inline std::uint32_t SwapBlackWhite(std::uint32_t value) {
+constexpr std::uint32_t SwapBlackWhite(std::uint32_t value) {
   // Without branches, so that loops over rows vectorise.
   const std::uint32_t color = value & 0x00FFFFFFu;
   const std::uint32_t flip = static_cast<std::uint32_t>((color == 0) | (color == 0x00FFFFFFu));

@@ -10,8 +10,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -25,6 +23,7 @@
 #include "plothost/plot_runner.h"
 #include "plothost/plot_script.h"
 #include "plothost/plugin_library.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 
@@ -60,8 +59,7 @@ const plothost::PluginLibrary& Plugin() {
 // The example roll-paper configuration cut down to a page of 1 x 1 mm at
 // the resolution and colour entry given, sent nowhere.
 std::string Configuration(const char* entry) {
-  std::ifstream in(TALVO_SOURCE_DIR "/examples/roll-paper.cfg");
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text = testing_support::ReadFileText(TALVO_SOURCE_DIR "/examples/roll-paper.cfg");
   text = std::regex_replace(text, std::regex("printable = [^\n]*"), "printable = 0, 1, 0, 1");
   return std::regex_replace(text, std::regex("resolution = [^\n]*"),
                             std::string("resolution = ") + entry);

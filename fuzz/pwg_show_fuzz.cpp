@@ -2,8 +2,6 @@
 // every page checked before libcups reads it; the pages are listed and, when
 // small, written as PNG. What the split keeps keeps the limits, and a stream
 // is shown only when the split found it whole.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "plothost/pwg_jobs.h"
 #include "plothost/pwg_page_header.h"
 #include "plothost/pwg_pages.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -23,25 +22,11 @@ namespace {
 constexpr std::uint64_t kListedBytes = 16u << 20;
 constexpr std::uint64_t kPngBytes = 256u << 10;
 
-// The folder the PNG images go to, removed at the end.
-class PngFolder {
- public:
-  PngFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pwg-show-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) __builtin_trap();
-    folder_ = pattern;
-  }
-  ~PngFolder() { std::filesystem::remove_all(folder_); }
-  std::string prefix() const { return (folder_ / "page").string(); }
-
- private:
-  std::filesystem::path folder_;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const PngFolder png_folder;
+  // The PNG images go there, removed at the end.
+  static const testing_support::ScratchFolder png_folder(std::filesystem::temp_directory_path());
   const std::string_view stream(reinterpret_cast<const char*>(data), size);
   std::vector<plothost::PwgJob> jobs;
   std::string error;
@@ -69,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pixel_bytes > kPngBytes) return 0;
   std::string png_listing;
   std::string png_error;
-  const bool written =
-      plothost::ShowPwgStream(stream, "stream", png_folder.prefix(), png_listing, png_error);
+  const bool written = plothost::ShowPwgStream(stream, "stream", (png_folder / "page").string(),
+                                               png_listing, png_error);
   if (written != shown) __builtin_trap();
   return 0;
 }

@@ -22,7 +22,7 @@ inline const std::filesystem::path kDrcFile = TALVO_TEST_DRC_FILE;
 class DefinitionTest : public StartupTest {
  protected:
   void SetUp() override {
-    folder.Put(kEnglishResourceModule, LanguageFolder() + "pluginRes.dll");
+    folder.Copy(kEnglishResourceModule, LanguageFolder() + "pluginRes.dll");
     PutDrc(kDrcFile);
     SetLanguage(u"en");
     ASSERT_TRUE(Start("drv/plugin.hpi", kVersionedStandInPlugin));
@@ -33,14 +33,14 @@ class DefinitionTest : public StartupTest {
   static std::string LanguageFolder() { return kHostInterface == 10 ? "drv/" : "drv/en/"; }
 
   void PutDrc(const std::filesystem::path& source) {
-    folder.Put(source, LanguageFolder() + "plugin.DRC");
+    folder.Copy(source, LanguageFolder() + "plugin.DRC");
   }
 
   void WriteDrc(const std::string& text) {
-    std::ofstream(folder.root() / (LanguageFolder() + "plugin.DRC")) << text;
+    std::ofstream(folder.path() / (LanguageFolder() + "plugin.DRC")) << text;
   }
 
-  std::u16string PluginPath() const { return WindowsPath(folder.root() / "drv/plugin.hpi"); }
+  std::u16string PluginPath() const { return WindowsPath(folder.path() / "drv/plugin.hpi"); }
 
   HT_Smart_Pointer<HT_Error_Handler> handler{new HT_Error_Handler()};
   long live_before = 0;

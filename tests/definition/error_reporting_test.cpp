@@ -14,7 +14,7 @@ using testing_support::StartupTest;
 class ErrorReportingTest : public StartupTest {
  protected:
   void SetUp() override {
-    folder.Put(kEnglishResourceModule, "drv/pluginRes.dll");
+    folder.Copy(kEnglishResourceModule, "drv/pluginRes.dll");
     SetLanguage(u"");
     ASSERT_TRUE(Start("drv/plugin.hpi"));
   }

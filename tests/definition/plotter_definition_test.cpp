@@ -83,15 +83,15 @@ TEST_F(DefinitionTest, BuildsFamilyAndModelFromTheDrcFile) {
 TEST_F(DefinitionTest, PluginPathLongerThanTheFirstBufferIsReadWhole) {
   Stop();
   const std::string deep = "drv/" + std::string(90, 'p');
-  folder.Put(kEnglishResourceModule,
-             (kHostInterface == 10 ? deep + "/" : deep + "/en/") + "pluginRes.dll");
-  folder.Put(testing_support::kDrcFile,
-             (kHostInterface == 10 ? deep + "/" : deep + "/en/") + "plugin.DRC");
+  folder.Copy(kEnglishResourceModule,
+              (kHostInterface == 10 ? deep + "/" : deep + "/en/") + "pluginRes.dll");
+  folder.Copy(testing_support::kDrcFile,
+              (kHostInterface == 10 ? deep + "/" : deep + "/en/") + "plugin.DRC");
   ASSERT_TRUE(Start(deep + "/plugin.hpi", kVersionedStandInPlugin));
   const HT_RASTER_Plotter_Definition definition(handler);
   const std::u16string path = definition.get_meta_capabilities()->get_driver_path_name().str();
   EXPECT_GT(path.size(), 64u);
-  EXPECT_EQ(path, WindowsPath(folder.root() / (deep + "/plugin.hpi")));
+  EXPECT_EQ(path, WindowsPath(folder.path() / (deep + "/plugin.hpi")));
 }
 
 TEST_F(DefinitionTest, OnlyTheFirstNodeOfTheDirectoryNamesFamilyAndModel) {
@@ -167,7 +167,7 @@ TEST_F(DefinitionTest, PluginWithoutVersionInformationHasNoLocale) {
 
 TEST_F(DefinitionTest, MakerLineIsEmptyWhenTheResourceModuleLacksItsPattern) {
   Stop();
-  folder.Put(kStandInPlugin, LanguageFolder() + "pluginRes.dll");
+  folder.Copy(kStandInPlugin, LanguageFolder() + "pluginRes.dll");
   ASSERT_TRUE(Start("drv/plugin.hpi", kVersionedStandInPlugin));
   const HT_RASTER_Plotter_Definition definition(handler);
   EXPECT_TRUE(definition.get_meta_capabilities()->get_maker_line().empty());

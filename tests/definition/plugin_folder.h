@@ -1,5 +1,5 @@
-// A throw-away host installation folder for start-up tests, and a user that
-// records the message boxes it is shown.
+// For start-up tests: the Windows-style path of a file the test put, and a
+// user that records the message boxes it is shown.
 #pragma once
 
 #include <filesystem>
@@ -10,21 +10,6 @@
 #include "platform/windows/win_user.h"
 
 namespace testing_support {
-
-class PluginFolder {
- public:
-  PluginFolder();
-  ~PluginFolder();
-  PluginFolder(const PluginFolder&) = delete;
-  PluginFolder& operator=(const PluginFolder&) = delete;
-
-  const std::filesystem::path& root() const { return root_; }
-  // Copies `source` to `relative` below the root, making its folders.
-  std::filesystem::path Put(const std::filesystem::path& source, const std::string& relative) const;
-
- private:
-  std::filesystem::path root_;
-};
 
 // The Windows-style path of a Unix path, as the layer reports module paths.
 std::u16string WindowsPath(const std::filesystem::path& path);

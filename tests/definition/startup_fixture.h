@@ -10,6 +10,7 @@
 #include "platform/host/language/host_language.h"
 #include "platform/windows/win_modules.h"
 #include "tests/definition/plugin_folder.h"
+#include "tests/support/scratch_folder.h"
 
 extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
@@ -32,7 +33,7 @@ class StartupTest : public ::testing::Test {
   // Puts the stand-in plug-in at `relative` below the folder, loads it and
   // runs the start-up on it.
   BOOL Start(const std::string& relative, const std::filesystem::path& stand_in = kStandInPlugin) {
-    const auto path = folder.Put(stand_in, relative);
+    const auto path = folder.Copy(stand_in, relative);
     plugin = LoadLibraryW(WindowsPath(path).c_str());
     if (plugin == nullptr) ADD_FAILURE() << "stand-in plug-in not loaded";
     return DllMain(plugin, DLL_PROCESS_ATTACH, nullptr);
@@ -53,7 +54,7 @@ class StartupTest : public ::testing::Test {
     return path;
   }
 
-  PluginFolder folder;
+  ScratchFolder folder;
   RecordingUser user;
   HMODULE plugin = nullptr;
 };

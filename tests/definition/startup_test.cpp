@@ -10,7 +10,7 @@ using testing_support::StartupTest;
 using testing_support::WindowsPath;
 
 TEST_F(StartupTest, NoResourceModuleShowsTheBuildsOwnNameAndFailsTheLoad) {
-  folder.Put(kEnglishResourceModule, "drv/xx/talvo_kq7d_en15_32_12Res.dll");
+  folder.Copy(kEnglishResourceModule, "drv/xx/talvo_kq7d_en15_32_12Res.dll");
   SetLanguage(u"en");
   EXPECT_FALSE(Start("drv/renamed.hpi"));
   ASSERT_EQ(user.boxes.size(), 1u);
@@ -24,7 +24,7 @@ TEST_F(StartupTest, ExitInstanceFreesTheModuleOnlyWhenOneIsLoaded) {
   EXPECT_EQ(theApp.ExitInstance(), 0);
 
   // Beside the plug-in for every host: an empty language folder name.
-  const auto module = folder.Put(kEnglishResourceModule, "drv/p.v1/pluginRes.dll");
+  const auto module = folder.Copy(kEnglishResourceModule, "drv/p.v1/pluginRes.dll");
   SetLanguage(u"");
   ASSERT_TRUE(Start("drv/p.v1/plugin.hpi"));
   ASSERT_NE(GetModuleHandleW(WindowsPath(module).c_str()), nullptr);

@@ -63,7 +63,7 @@ TEST_F(ColorPickerTest, APickIsAColourOfTheIndexTableUnlessNothingNewWasPicked) 
 
 TEST_F(ColorPickerTest, TheLibraryIsTakenOnlyFromThePluginsFolder) {
   // A library of that name in the current folder is not the plug-in's.
-  test_support::TempFolder elsewhere;
+  testing_support::ScratchFolder elsewhere;
   elsewhere.Copy(std::string(TALVO_BUILD_DIR) + "/bin/drv/color.dll", "color.dll");
   const test_support::CurrentFolder current(elsewhere.path());
   user.pick = 7;
@@ -76,7 +76,7 @@ TEST_F(ColorPickerTest, TheLibraryIsTakenOnlyFromThePluginsFolder) {
   ASSERT_NE(library, nullptr);
   WCHAR path[1024];
   GetModuleFileNameW(library, path, 1024);
-  EXPECT_EQ(std::u16string(path), winpath::FromUnix(folder / "color.dll"));
+  EXPECT_EQ(std::u16string(path), winpath::FromUnix((folder / "color.dll").string()));
 }
 
 TEST_F(ColorPickerTest, ALibraryWithoutThePickerShowsNothing) {

@@ -124,8 +124,10 @@ TEST_F(TransferTest, TheDefinitionsFolderIsRefusedHoweverItIsSpelt) {
   std::u16string upper = Windows(folder / "X.PX_");
   for (char16_t& c : upper) c = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
   const std::u16string spellings[] = {
-      Windows(folder / "talvo7d.px_"),          upper,
-      Utf16FromUtf8(folder / "y.px_"),          Windows(folder / "elsewhere/sub/../../z.px_"),
+      Windows(folder / "talvo7d.px_"),
+      upper,
+      Utf16FromUtf8((folder / "y.px_").string()),
+      Windows(folder / "elsewhere/sub/../../z.px_"),
       Windows(folder / "elsewhere/link/w.px_"),
   };
   for (const std::u16string& path : spellings) {

@@ -99,8 +99,6 @@ inline std::string Replace(std::string text, const std::string& from, const std:
   return text;
 }
 
-using test_support::ReadFileText;
-
 // The process-wide state of the advanced definitions as the plug-in starts.
 inline void ResetDefinitionsState() {
   std::memset(g_definitions_path, 0, sizeof g_definitions_path);
@@ -143,7 +141,7 @@ class DefinitionsTest : public ::testing::Test {
     return names;
   }
 
-  test_support::TempFolder folder;
+  testing_support::ScratchFolder folder;
 };
 
 }  // namespace testing_support

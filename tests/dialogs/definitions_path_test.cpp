@@ -36,16 +36,16 @@ class DefinitionsPathTest : public testing_support::StartupTest {
  protected:
   void SetUp() override {
     const std::string beside = kHostInterface == 10 ? "drv/" : "drv/en/";
-    folder.Put(testing_support::kEnglishResourceModule, beside + "pluginRes.dll");
+    folder.Copy(testing_support::kEnglishResourceModule, beside + "pluginRes.dll");
     ASSERT_TRUE(Start("drv/plugin.hpi"));
   }
 };
 
 TEST_F(DefinitionsPathTest, TheWorkingCopyLivesInTheTemporaryOrThePluginFolder) {
-  const TemporaryFolderVariable tmpdir((folder.root() / "temp").string());
+  const TemporaryFolderVariable tmpdir((folder.path() / "temp").string());
   ASSERT_TRUE(SetDefinitionsPath());
   const std::u16string expected_folder =
-      WindowsPath(folder.root() / (kHostInterface == 12 ? "temp" : "drv")) + u"\\";
+      WindowsPath(folder.path() / (kHostInterface == 12 ? "temp" : "drv")) + u"\\";
   EXPECT_EQ(std::u16string(g_definitions_folder), expected_folder);
   EXPECT_EQ(std::u16string(g_definitions_path), expected_folder + u"talvo7d.px_");
 }

@@ -78,7 +78,8 @@ TEST_F(DefinitionsWriterTest, ABlockLackingAnElementTakesTheValuesReadBeforeIt) 
 
 TEST_F(DefinitionsWriterTest, AWorkingCopyThatCannotBeWrittenIsReported) {
   g_definitions_text[0] = 0;
-  const std::u16string missing_folder = winpath::FromUnix(folder / "missing/talvo7d.px_");
+  const std::u16string missing_folder =
+      winpath::FromUnix((folder / "missing/talvo7d.px_").string());
   std::copy(missing_folder.begin(), missing_folder.end() + 1, g_definitions_path);
   EXPECT_FALSE(WriteDefaultDefinitions());
   EXPECT_EQ(std::string(g_definitions_text), DefinitionsText(DefaultValues));

@@ -18,7 +18,7 @@ class PluginResourcesTest : public ::testing::Test {
  protected:
   PluginResourcesTest() {
     folder.Copy(test_support::FixtureFile("plugin_resources_en.dll"), "plugin.hpi");
-    plugin = LoadLibraryW(winpath::FromUnix(folder / "plugin.hpi").c_str());
+    plugin = LoadLibraryW(winpath::FromUnix((folder / "plugin.hpi").string()).c_str());
     AFX_MODULE_STATE* state = AfxGetModuleState();
     saved_ = *state;
     state->m_hCurrentInstanceHandle = plugin;
@@ -34,7 +34,7 @@ class PluginResourcesTest : public ::testing::Test {
     folder.Copy(std::string(TALVO_BUILD_DIR) + "/bin/drv/color.dll", "color.dll");
   }
 
-  test_support::TempFolder folder;
+  testing_support::ScratchFolder folder;
   HMODULE plugin = nullptr;
 
  private:

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "plothost/pwg_jobs.h"
 #include "tests/driver/device_fixture.h"
 #include "tests/modules/printer_output_session.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ class PageStreamTest : public DeviceTest {
   // Plots the script on a 1 cm page of `entry` in `copies` copies to a port
   // of the test's folder; the stream the output received.
   std::string Plot(const char16_t* entry, int copies) {
-    port = (folder.root() / "port").string();
+    port = (folder.path() / "port").string();
     std::filesystem::create_directories(port);
     HT_CAD_Shoebox cad;
     cad.set_abort(&abort);
@@ -184,9 +183,7 @@ TEST_F(PageStreamTest, CopiesToAPortRepeatTheJobFromTheSpoolFile) {
   for (const plothost::PwgJob& job : jobs) ExpectPage(job.bytes, 720, false);
   EXPECT_EQ(jobs[1].bytes, jobs[0].bytes);
   EXPECT_EQ(jobs[2].bytes, jobs[0].bytes);
-  std::ifstream spool(port + "/talvo.cpy", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(spool), std::istreambuf_iterator<char>()),
-            jobs[0].bytes);
+  EXPECT_EQ(testing_support::ReadFileText(port + "/talvo.cpy"), jobs[0].bytes);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,12 +27,14 @@
 #include "plothost/progress_display.h"
 #include "tests/driver/device_fixture.h"
 #include "tests/driver/fixtures/recording_printer_module.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 
 using recording_module::Recording;
 using testing_support::DeviceTest;
 using testing_support::KeptOutput;
+using testing_support::ReadFileText;
 using testing_support::UseModuleFolder;
 
 const std::string kRecordingFolder = TALVO_BUILD_DIR "/tests/recording-drv";
@@ -58,11 +58,6 @@ std::u16string Text(HWND window) {
   WCHAR text[256];
   const int length = GetWindowTextW(window, text, 256);
   return std::u16string(text, static_cast<std::size_t>(length));
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The stream of one copy of a page of `rows` rows sent whole.
@@ -101,7 +96,7 @@ class PageOutputTest : public DeviceTest {
   // module stands in.
   void Start(const char16_t* entry, const HT_Printable_Area& area, int copies, bool to_port,
              std::optional<HT_Abort*> abort_object = {}, const char16_t* source = u"P0") {
-    const std::string plot_folder = (folder.root() / "plot").string();
+    const std::string plot_folder = (folder.path() / "plot").string();
     std::filesystem::create_directories(plot_folder);
     output_name = winpath::FromUnix(plot_folder) + u"\\" + (to_port ? u"" : u"out.prn");
     spool_file = plot_folder + "/talvo.cpy";
@@ -303,7 +298,7 @@ TEST_F(PageOutputTest, ThreeCopiesToAPortAreReplayedChunkByChunkFromTheSpoolFile
 
   const std::string copy = CopyStream(rows);
   EXPECT_EQ(output->kept, copy + copy + copy);
-  EXPECT_EQ(ReadFile(spool_file), copy);
+  EXPECT_EQ(ReadFileText(spool_file), copy);
   EXPECT_EQ(device->m_copies, 3);
 
   const SeenWindow& seen = Window();
@@ -358,7 +353,7 @@ TEST_F(PageOutputTest, CopiesToAFileOrOfAnEmptyPageReachTheOutputAsTheyShould) {
   device->end_picture();
   EXPECT_EQ(recording->calls.back(), "DestroyJob");
   EXPECT_EQ(output->kept, "");
-  EXPECT_EQ(ReadFile(spool_file), CopyStream(rows));
+  EXPECT_EQ(ReadFileText(spool_file), CopyStream(rows));
   EXPECT_EQ(Window().picture, u"#141");
   ExpectPageReleased();
 }
@@ -540,6 +535,29 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
   EXPECT_EQ(output->ended, 0);
   EXPECT_FALSE(device->m_raster.holds_image());
   EXPECT_EQ(device->m_abort_object, nullptr);
+}
+
+TEST_F(PageOutputTest, ThePageNamesTheCompressionOfItsColourSystem) {
+  const struct {
+    const char16_t* entry;
+    const char16_t* compression;
+  } cases[] = {
+      {u"360 dpi, 256 Colors", u"MACPAINT PACKBITS"},
+      {u"360 dpi, True Color", u"MACPAINT PACKBITS"},
+      {u"360 dpi, Monochrome", u"UNCOMPRESSED"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(c.entry)));
+    NewHostAndDevice();
+    *recording = Recording{};
+    windows.clear();
+    Start(c.entry, {0, 9, 0, 9}, 1, false);
+    device->mark_page_drawn(device.get());
+    device->m_ie_compression = u"configured";
+    device->end_picture();
+    EXPECT_EQ(device->m_ie_compression.str(), c.compression);
+    ExpectPageReleased();
+  }
 }
 
 TEST(ModuleErrorText, NamesTheDocumentedCodesAndCallsTheRestOtherError) {

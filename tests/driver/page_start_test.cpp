@@ -321,7 +321,7 @@ TEST_F(PageStartTest, ColourOutputAndSerialNumbers) {
 TEST_F(PageStartTest, MissingPrinterModuleIsShownOncePerPageAndKeepsTheRaster) {
   Prepare(u"360 dpi, 256 Colors");
   const std::u16string kept(g_driver_module_folder);
-  const std::filesystem::path empty = folder.root() / "empty";
+  const std::filesystem::path empty = folder.path() / "empty";
   std::filesystem::create_directories(empty);
   const std::u16string folder_name = testing_support::WindowsPath(empty) + u"\\";
   std::char_traits<char16_t>::copy(g_driver_module_folder, folder_name.c_str(),

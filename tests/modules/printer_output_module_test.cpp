@@ -1,13 +1,13 @@
 #include <dlfcn.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include "tests/modules/printer_output_session.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -313,16 +313,13 @@ TEST_F(PrinterOutputModuleTest, JobRecordsAreChecked) {
 
 // A file of a companion's name that holds another module is found out.
 TEST_F(PrinterOutputModuleTest, CompanionMustBeTheModuleItsNameSays) {
-  char pattern[] = "/tmp/talvo_module_XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string folder = pattern;
-  std::filesystem::copy_file(DriverFolder() + "/Q_VRSBW2.DLL", folder + "/Q_VMKC7T.DLL");
+  const testing_support::ScratchFolder folder;
+  folder.Copy(DriverFolder() + "/Q_VRSBW2.DLL", "Q_VMKC7T.DLL");
   Records records(4, 2);
-  records.paths[0] = Utf8FromUtf16(winpath::FromUnix(folder)) + "\\Q_VMKC7T.DLL";
+  records.paths[0] = Utf8FromUtf16(winpath::FromUnix(folder.path().string())) + "\\Q_VMKC7T.DLL";
   records.modules.first_companion = records.paths[0].c_str();
   Module_Job_Handle handle = 0;
   EXPECT_EQ(module.init_job(&handle, &records.job, &records.modules), kModuleResultUnknownCause);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PrinterOutputModuleTest, PageAndBandRecordsAreChecked) {
@@ -518,9 +515,8 @@ std::map<std::string, std::string> ReadRecords(const std::string& path) {
 }
 
 TEST(PrinterOutputRecordsTest, RecordsReceivedAreWrittenAsText) {
-  char pattern[] = "/tmp/talvo_records_XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string path = std::string(pattern) + "/records.txt";
+  const testing_support::ScratchFolder folder;
+  const std::string path = (folder / "records.txt").string();
   ScopedEnvironment records_file("Q_VLTA18_RECORDS", path);
   ModuleSession module;
   ASSERT_TRUE(module.loaded());
@@ -554,7 +550,6 @@ TEST(PrinterOutputRecordsTest, RecordsReceivedAreWrittenAsText) {
     ASSERT_NE(found, fields.end()) << key;
     EXPECT_EQ(found->second, value) << key;
   }
-  std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

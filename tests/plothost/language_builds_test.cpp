@@ -6,11 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/plothost/localized_configuration.h"
 #include "tests/plothost/plothost_run.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -19,24 +20,17 @@ using plothost_testing::kDeliverableNames;
 using plothost_testing::LanguageFolderFile;
 using plothost_testing::LocalizedExample;
 using plothost_testing::Plothost;
+using testing_support::ReadFileText;
+using testing_support::ScratchFolder;
 
 namespace fs = std::filesystem;
 
 const fs::path kBuilt = TALVO_BUILD_DIR "/bin";
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A host installation in a scratch folder with only `deliverable` (its
-// plug-in, resource module and DRC file) and the run-time modules; the
-// advanced definitions of interfaces 10 and 11 go beside the plug-in there.
-fs::path Installation(const std::string& deliverable) {
-  const fs::path root = fs::path(TALVO_BUILD_DIR "/tests/installed") / deliverable;
-  fs::remove_all(root);
+// A host installation in `root` with only `deliverable` (its plug-in,
+// resource module and DRC file) and the run-time modules; the advanced
+// definitions of interfaces 10 and 11 go beside the plug-in there.
+void Install(const fs::path& root, const std::string& deliverable) {
   fs::create_directories(root / "bin/drv" / deliverable.substr(11, 2));
   for (const auto& file : fs::directory_iterator(kBuilt)) {
     if (file.is_regular_file()) fs::copy_file(file.path(), root / "bin" / file.path().filename());
@@ -52,7 +46,6 @@ fs::path Installation(const std::string& deliverable) {
     const std::string file = LanguageFolderFile(deliverable, suffix);
     fs::copy_file(kBuilt / "drv" / file, root / "bin/drv" / file);
   }
-  return root;
 }
 
 TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
@@ -61,7 +54,9 @@ TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
   for (const char* name : kDeliverableNames) {
     SCOPED_TRACE(name);
     const bool english = std::string(name).substr(11, 2) == "en";
-    const fs::path root = Installation(name);
+    const ScratchFolder installation(TALVO_BUILD_DIR "/tests");
+    const fs::path& root = installation.path();
+    Install(root, name);
     const std::string plothost = "TMPDIR=" + root.string() + " " + (root / "bin/plothost").string();
     const std::string config = LocalizedExample("roll-paper.cfg", name);
 
@@ -72,7 +67,7 @@ TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
         Plothost(std::string("plot ") + name + " --config " + config + " --script " + script,
                  "Q_VLTA18_RECORDS=" + records.string() + " " + plothost);
     EXPECT_EQ(plot.exit_code, 0) << plot.output;
-    const std::string received = ReadText(records);
+    const std::string received = ReadFileText(records);
     for (const char* expected :
          {"job.size_code = 9\n", "job.paper_width = 2976\n", "job.paper_height = 4209\n"}) {
       EXPECT_NE(received.find(expected), std::string::npos) << expected << "\n" << received;
@@ -87,7 +82,7 @@ TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
                      " --do \"click 1032\" --do show --do enter --do \"click 1\"",
                  plothost);
     EXPECT_EQ(configure.exit_code, 0) << configure.output;
-    EXPECT_NE(ReadText(config).find("    PaperKindMode_mk = long 3\n"), std::string::npos)
+    EXPECT_NE(ReadFileText(config).find("    PaperKindMode_mk = long 3\n"), std::string::npos)
         << configure.output;
     EXPECT_NE(configure.output.find("message box ["), std::string::npos) << configure.output;
     for (const char* english_text :
@@ -98,7 +93,6 @@ TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
           << english_text << "\n"
           << configure.output;
     }
-    fs::remove_all(root);
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "platform/host/configfile/pm_object.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "tests/support/read_file_text.h"
 
 namespace plothost_testing {
 namespace {
@@ -61,8 +61,7 @@ DrcNames DrcNamesOf(const std::string& deliverable) {
 
 std::string LocalizedExample(const std::string& example, const std::string& deliverable,
                              const std::string& resolution) {
-  std::ifstream in(TALVO_SOURCE_DIR "/examples/" + example);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = testing_support::ReadFileText(TALVO_SOURCE_DIR "/examples/" + example);
   const DrcNames english = DrcNamesOf("talvo_kq7d_en15_32_12");
   const DrcNames names = DrcNamesOf(deliverable);
   Rename(text, "media", "", english.media, names.media);

@@ -7,13 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/plothost/localized_configuration.h"
 #include "tests/plothost/plothost_run.h"
 #include "tests/plothost/test_png.h"
+#include "tests/support/expect_each_run.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ using plothost_testing::DrcNamesOf;
 using plothost_testing::kDeliverableNames;
 using plothost_testing::LocalizedExample;
 using plothost_testing::Plothost;
+using testing_support::ExpectEachRun;
+using testing_support::ReadFileText;
+using testing_support::ScratchFolder;
 
 // Files the tests write go here, whatever folder the test runs in.
 const std::string kScratch = TALVO_BUILD_DIR "/tests/";
@@ -59,12 +64,7 @@ TEST(PlothostCommand, LoadsOrSaysInOneLineWhyNot) {
        "--language names a folder in drv/, not a path"},
       {"describe talvo_kq7d_en15_32_12.hpi --config ''", 2, "--config needs a file"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const CommandRun run = Plothost(c.arguments);
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
-    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-  }
+  ExpectEachRun(cases, [](const Case& c) { return Plothost(c.arguments); });
 }
 
 TEST(PlothostCommand, PrintsTheUsageAskedForOnStandardOutput) {
@@ -74,13 +74,14 @@ TEST(PlothostCommand, PrintsTheUsageAskedForOnStandardOutput) {
       {"describe --help", 0, "usage: plothost describe PLUGIN [--language NAME] [--config FILE]\n"},
       {"load talvo_kq7d_en15_32_12.hpi -h", 0, "usage: plothost load PLUGIN [--language NAME]\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const CommandRun run = Plothost(c.arguments, TALVO_BUILD_DIR "/bin/plothost", " 2>/dev/null");
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
-    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("loaded"), std::string::npos) << run.output;
-  }
+  ExpectEachRun(
+      cases,
+      [](const Case& c) {
+        return Plothost(c.arguments, TALVO_BUILD_DIR "/bin/plothost", " 2>/dev/null");
+      },
+      [](const Case&, const CommandRun& run) {
+        EXPECT_EQ(run.output.find("loaded"), std::string::npos) << run.output;
+      });
 }
 
 TEST(PlothostCommand, DescribesTheDefinitionOfEveryDeliverable) {
@@ -140,21 +141,18 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/missing.cfg", 1,
        "missing.cfg: cannot be read"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const CommandRun run = Plothost(c.arguments);
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
-    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-    // Only what a host sees: the device's own settings show in the records.
-    EXPECT_EQ(run.output.find("device\n"), std::string::npos) << run.output;
-  }
+  ExpectEachRun(
+      cases, [](const auto& c) { return Plothost(c.arguments); },
+      [](const auto&, const CommandRun& run) {
+        // Only what a host sees: the device's own settings show in the records.
+        EXPECT_EQ(run.output.find("device\n"), std::string::npos) << run.output;
+      });
 }
 
 // A copy of an example configuration with `key` set to `value`.
 std::string WithSetting(const std::string& example, const std::string& key,
                         const std::string& value) {
-  std::ifstream in(TALVO_SOURCE_DIR "/examples/" + example);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = ReadFileText(TALVO_SOURCE_DIR "/examples/" + example);
   const std::string setting = "  " + key + " = ";
   const std::size_t at = text.find(setting) + setting.size();
   const std::string copy = kScratch + key + "-" + value.substr(0, 3) + "-" + example;
@@ -240,12 +238,7 @@ TEST(PlothostCommand, RefusesSpecialFilesAndNulInsteadOfWaitingOrCuttingShort) {
       {plot + kScratch + "nul.txt", 1, "nul.txt:2: NUL character\n"},
       {plot + kScratch + "bom.txt", 0, "page 1 plotted\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const CommandRun run = Plothost(c.arguments);
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
-    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-  }
+  ExpectEachRun(cases, [](const auto& c) { return Plothost(c.arguments); });
   std::filesystem::remove(fifo);
   std::filesystem::remove(kScratch + "large.txt");
 }
@@ -299,17 +292,15 @@ TEST(PlothostCommand, APlotLosesNoMemoryAndLeavesNothingBehindAPage) {
 
 TEST(PlothostCommand, SaysSoWhenThePluginPathIsTooLongForThePlugin) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(kScratch) / "long-path";
-  fs::path drv = root;
+  const ScratchFolder root(kScratch);
+  fs::path drv = root.path();
   for (int i = 0; i < 5; ++i) drv /= std::string(50, char('a' + i));
   drv /= "drv";
-  fs::remove_all(root);
   fs::create_directories(drv / "en");
   const fs::path built = TALVO_BUILD_DIR "/bin/drv";
   fs::copy_file(built / "talvo_kq7d_en15_32_12.hpi", drv / "talvo_kq7d_en15_32_12.hpi");
   fs::copy_file(built / "en/talvo_kq7d_en15_32_12Res.dll", drv / "en/talvo_kq7d_en15_32_12Res.dll");
   const CommandRun run = Plothost("load " + (drv / "talvo_kq7d_en15_32_12.hpi").string());
-  fs::remove_all(root);
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.output.find("a plug-in starts only from a path of at most 259 characters"),
             std::string::npos)
@@ -317,14 +308,12 @@ TEST(PlothostCommand, SaysSoWhenThePluginPathIsTooLongForThePlugin) {
   EXPECT_EQ(run.output.find("DLL not found"), std::string::npos) << run.output;
 }
 
-// A host installation in the scratch folder with the English deliverable of
-// interface 12 and the printer-output module of `module_folder` (none when
-// empty).
-std::string ScratchInstallation(const std::string& name, const std::string& module_folder) {
+// A host installation in `root` with the English deliverable of interface 12
+// and the printer-output module of `module_folder` (none when empty).
+std::string ScratchInstallation(const std::filesystem::path& root,
+                                const std::string& module_folder) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(kScratch) / name;
   const fs::path built = TALVO_BUILD_DIR "/bin";
-  fs::remove_all(root);
   fs::create_directories(root / "bin/drv/en");
   for (const char* file :
        {"plothost", "plothost-12", "drv/talvo_kq7d_en15_32_12.hpi",
@@ -341,17 +330,13 @@ std::string ScratchInstallation(const std::string& name, const std::string& modu
   return (root / "bin/plothost").string();
 }
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
+  const ScratchFolder installations(kScratch);
   const std::string installed =
-      ScratchInstallation("plot-installation", TALVO_BUILD_DIR "/bin/drv");
-  const std::string without_module = ScratchInstallation("plot-without-module", "");
+      ScratchInstallation(installations / "plot-installation", TALVO_BUILD_DIR "/bin/drv");
+  const std::string without_module = ScratchInstallation(installations / "plot-without-module", "");
   const std::string incomplete_module =
-      ScratchInstallation("plot-incomplete-module", TALVO_BUILD_DIR "/tests/drv");
+      ScratchInstallation(installations / "plot-incomplete-module", TALVO_BUILD_DIR "/tests/drv");
   std::ofstream(kScratch + "two-pages.txt")
       << "# two pages\npage\ncolor 255 0 0\ntriangles 0 0 100 0 0 100\npage\ndot 5 5\n";
   std::ofstream(kScratch + "bad-call.txt") << "page\ndot 1 2 3\n";
@@ -418,22 +403,13 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
       {installed, plot + "two-pages.txt --records " + kScratch + "no/such/folder/r.txt", 1,
        "r.txt: cannot be written"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const CommandRun run = Plothost(c.arguments, c.program);
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
-    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-  }
-  for (const std::string& program : {installed, without_module, incomplete_module}) {
-    std::filesystem::remove_all(std::filesystem::path(program).parent_path().parent_path());
-  }
+  ExpectEachRun(cases, [](const auto& c) { return Plothost(c.arguments, c.program); });
 }
 
 TEST(PlothostCommand, PlotsCopiesToAPortAndTheRecordsThatReachedThePrinter) {
   namespace fs = std::filesystem;
-  const fs::path port = fs::path(kScratch) / "plot-port";
-  fs::remove_all(port);
-  fs::create_directories(port);
+  const ScratchFolder port_folder(kScratch);
+  const fs::path& port = port_folder.path();
   const std::string records = kScratch + "plot-records.txt";
   std::ofstream(records) << "from before\n";
   std::ofstream(kScratch + "one-page.txt") << "page\ncolor 0 0 255\ntriangles 0 0 2000 0 0 2000\n";
@@ -451,12 +427,12 @@ TEST(PlothostCommand, PlotsCopiesToAPortAndTheRecordsThatReachedThePrinter) {
             std::string::npos)
       << shown.output;
   EXPECT_EQ(shown.output.find("page 4"), std::string::npos) << shown.output;
-  const std::string stream = Read((port / "port.prn").string());
-  const std::string spooled = Read((port / "talvo.cpy").string());
+  const std::string stream = ReadFileText(port / "port.prn");
+  const std::string spooled = ReadFileText(port / "talvo.cpy");
   ASSERT_FALSE(spooled.empty());
   EXPECT_EQ(stream, spooled + spooled + spooled);
   // The records of the job and the page, and nothing from before.
-  const std::string text = Read(records);
+  const std::string text = ReadFileText(records);
   EXPECT_EQ(text.find("from before"), std::string::npos);
   for (const char* expected : {"[InitJob]\njob.version = 6\n", "job.resolution_x = 360\n",
                                "printer_control.paper_thickness = 1\n", "[InitPage]\n"}) {
@@ -467,7 +443,6 @@ TEST(PlothostCommand, PlotsCopiesToAPortAndTheRecordsThatReachedThePrinter) {
   for (const auto& file : fs::directory_iterator(port)) left.push_back(file.path().filename());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"port.prn", "talvo.cpy"}));
-  fs::remove_all(port);
 }
 
 // Mends: a disk that filled at the last flush went unseen ("1 page
@@ -477,9 +452,8 @@ TEST(PlothostCommand, PlotsCopiesToAPortAndTheRecordsThatReachedThePrinter) {
 // on the plot (its signal ignored: writes fail with EFBIG) fills the disk.
 TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::path(kScratch) / "failing-output";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const ScratchFolder scratch(kScratch);
+  const fs::path& folder = scratch.path();
   std::ofstream(folder / "dot.txt") << "page\ndot 100 100\n";
   std::ofstream(folder / "filled.txt") << "page\ncolor 255 0 0\ntriangles 0 0 2800 0 0 4000\n"
                                           "color 0 0 255\ntriangles 2800 4000 0 4000 2800 0\n";
@@ -559,20 +533,18 @@ TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
         << run.output;
     EXPECT_TRUE(fs::exists("/dev/full"));
   }
-  fs::remove_all(folder);
 }
 
 TEST(PlothostCommand, ReportsAMissingDrcFileAsTheHostWould) {
   // A copy of the deliverable with its resource module and without its DRC file.
   namespace fs = std::filesystem;
-  const fs::path drv = fs::path(kScratch) / "without-drc/drv";
-  fs::remove_all(drv);
+  const ScratchFolder scratch(kScratch);
+  const fs::path drv = scratch / "drv";
   fs::create_directories(drv / "fr");
   const fs::path built = TALVO_BUILD_DIR "/bin/drv";
   fs::copy_file(built / "talvo_kq7d_fr15_32_12.hpi", drv / "talvo_kq7d_fr15_32_12.hpi");
   fs::copy_file(built / "fr/talvo_kq7d_fr15_32_12Res.dll", drv / "fr/talvo_kq7d_fr15_32_12Res.dll");
   const CommandRun run = Plothost("describe " + (drv / "talvo_kq7d_fr15_32_12.hpi").string());
-  fs::remove_all(drv.parent_path());
   EXPECT_EQ(run.exit_code, 1);
   for (const char* expected :
        {"error 103: INTERNAL ERROR - Driver initialization failure",

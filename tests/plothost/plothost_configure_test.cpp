@@ -4,25 +4,22 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/plothost/plothost_run.h"
+#include "tests/support/expect_each_run.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using plothost_testing::CommandRun;
 using plothost_testing::Plothost;
+using testing_support::ExpectEachRun;
+using testing_support::ReadFileText;
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A scratch folder with a copy of the roll-paper example and the working copy
 // of the advanced definitions (the temporary folder of the English
@@ -30,27 +27,22 @@ std::string ReadText(const fs::path& path) {
 class ConfigureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::path(TALVO_BUILD_DIR "/tests") / (std::string("configure-") + test->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     fs::copy_file(TALVO_SOURCE_DIR "/examples/roll-paper.cfg", Config());
-    original = ReadText(Config());
+    original = ReadFileText(Config());
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   fs::path Config() const { return folder / "roll-paper.cfg"; }
 
   // `plothost ARGUMENTS` with the scratch folder as the temporary folder.
   CommandRun Run(const std::string& arguments) const {
-    return Plothost(arguments, "TMPDIR=" + folder.string() + " " +
+    return Plothost(arguments, "TMPDIR=" + folder.path().string() + " " +
                                    std::string(TALVO_BUILD_DIR "/bin/plothost"));
   }
   CommandRun Configure(const std::string& actions) const {
     return Run("configure talvo_kq7d_en15_32_12 --config " + Config().string() + " " + actions);
   }
 
-  fs::path folder;
+  const testing_support::ScratchFolder folder{TALVO_BUILD_DIR "/tests"};
   std::string original;
 };
 
@@ -76,14 +68,14 @@ TEST_F(ConfigureTest, OkSavesTheChangedItemsAndNothingElse) {
         std::pair{"BothSideProcess_720 = long 0", "BothSideProcess_720 = long 1"}}) {
     expected.replace(expected.find(from), std::string(from).size(), to);
   }
-  EXPECT_EQ(ReadText(Config()), expected);
+  EXPECT_EQ(ReadFileText(Config()), expected);
   EXPECT_TRUE(fs::exists(folder / "talvo7d.px_"));
 
   // The records of the next plot carry what was saved, at 360 dpi and at
   // 720 dpi: gamma rows 2 and 1 (220 and 180), ink density -15 % and 0,
   // both-side printing off and on.
   std::ofstream(folder / "page.txt") << "page\ndot 1 1\n";
-  std::string at_720 = ReadText(Config());
+  std::string at_720 = ReadFileText(Config());
   const std::size_t resolution = at_720.find("360 dpi, 256 Colors");
   at_720.replace(resolution, 3, "720");
   std::ofstream(folder / "at-720.cfg") << at_720;
@@ -105,7 +97,7 @@ TEST_F(ConfigureTest, OkSavesTheChangedItemsAndNothingElse) {
             (folder / "page.txt").string() + " -o " + (folder / "page.pwg").string() +
             " --records " + (folder / "records.txt").string());
     ASSERT_EQ(plotted.exit_code, 0) << plotted.output;
-    const std::string records = ReadText(folder / "records.txt");
+    const std::string records = ReadFileText(folder / "records.txt");
     for (const std::string& line : plot.expected) {
       EXPECT_NE(records.find(line), std::string::npos) << line << "\n" << records;
     }
@@ -121,7 +113,7 @@ TEST_F(ConfigureTest, TheNextPlotSendsTheNewAdjustmentsToThePrinter) {
             (folder / "page.txt").string() + " -o " + (folder / "out.pwg").string() +
             " --records " + (folder / "records.txt").string());
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    return ReadText(folder / "records.txt");
+    return ReadFileText(folder / "records.txt");
   };
   const std::string before = plot_records();
   for (const char* expected : {"printer_control.ink_density = 1024\n",
@@ -156,14 +148,14 @@ TEST_F(ConfigureTest, ACommentedConfigurationWithCrLfLinesKeepsThem) {
   expected.replace(at_720, 22, "GammaMode_720 = long 1");
   const std::size_t both_720 = expected.find("BothSideProcess_720 = long 0");
   expected.replace(both_720, 28, "BothSideProcess_720 = long 1");
-  EXPECT_EQ(ReadText(Config()), expected);
+  EXPECT_EQ(ReadFileText(Config()), expected);
 }
 
 TEST_F(ConfigureTest, WithoutOkTheConfigurationStaysAsItWas) {
   fs::path installed_copy = folder / "talvo7d.px_";
   std::ofstream(installed_copy) << "not the definitions";
   const struct {
-    const char* actions;
+    const char* arguments;  // the actions
     int exit_code;
     const char* expected;
   } cases[] = {
@@ -176,21 +168,19 @@ TEST_F(ConfigureTest, WithoutOkTheConfigurationStaysAsItWas) {
        "not saved: 1 action(s) left when the dialog ended"},
       {"--do \"answer OK\"", 1, "nothing is open for \"answer OK\""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.actions);
-    const CommandRun run = Configure(c.actions);
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
-    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-    EXPECT_EQ(ReadText(Config()), original);
-    // The first opening found the working copy damaged and said so once;
-    // later ones find the defaults it wrote.
-    const std::string reported = "message box [Custom Properties Error]";
-    const std::size_t first = run.output.find(reported);
-    EXPECT_EQ(first != std::string::npos, &c == cases) << run.output;
-    if (first != std::string::npos) {
-      EXPECT_EQ(run.output.find(reported, first + 1), std::string::npos) << run.output;
-    }
-  }
+  ExpectEachRun(
+      cases, [&](const auto& c) { return Configure(c.arguments); },
+      [&](const auto& c, const CommandRun& run) {
+        EXPECT_EQ(ReadFileText(Config()), original);
+        // The first opening found the working copy damaged and said so once;
+        // later ones find the defaults it wrote.
+        const std::string reported = "message box [Custom Properties Error]";
+        const std::size_t first = run.output.find(reported);
+        EXPECT_EQ(first != std::string::npos, &c == cases) << run.output;
+        if (first != std::string::npos) {
+          EXPECT_EQ(run.output.find(reported, first + 1), std::string::npos) << run.output;
+        }
+      });
 }
 
 TEST_F(ConfigureTest, ADamagedWorkingCopyIsReportedInTheTranscript) {
@@ -227,19 +217,19 @@ TEST_F(ConfigureTest, PerPaperSettingsAreExportedAndImportedBack) {
                                  "click OK\n"),
             std::string::npos)
       << exported.output;
-  const std::string backed_up = ReadText(backup / "talvo7d.px_");
+  const std::string backed_up = ReadFileText(backup / "talvo7d.px_");
   EXPECT_NE(backed_up.find("<paper01>\n      <gamma>2</gamma>"), std::string::npos) << backed_up;
 
   ASSERT_EQ(Configure("--do \"select 1012 1.5\" --do \"click OK\"").exit_code, 0);
-  EXPECT_NE(ReadText(Config()).find("GammaMode_360 = long 0"), std::string::npos);
+  EXPECT_NE(ReadFileText(Config()).find("GammaMode_360 = long 0"), std::string::npos);
 
   const CommandRun imported =
       Configure("--do \"click 1033\" --do \"file " + (backup / "TALVO7D.PX_").string() +
                 "\" --do show --do \"click OK\"");
   ASSERT_EQ(imported.exit_code, 0) << imported.output;
   EXPECT_NE(imported.output.find("  1012 combo box \"2.2\""), std::string::npos) << imported.output;
-  EXPECT_NE(ReadText(Config()).find("GammaMode_360 = long 2"), std::string::npos);
-  EXPECT_EQ(ReadText(folder / "talvo7d.px_"), backed_up);
+  EXPECT_NE(ReadFileText(Config()).find("GammaMode_360 = long 2"), std::string::npos);
+  EXPECT_EQ(ReadFileText(folder / "talvo7d.px_"), backed_up);
 
   // A fresh run cannot export what it has not confirmed.
   const CommandRun refused = Configure("--do \"click 1034\" --do \"click Cancel\"");

@@ -6,47 +6,33 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "tests/plothost/plothost_run.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRuns = 8;
+using testing_support::ReadFileText;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+constexpr int kRuns = 8;
 
 class SettingsFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::path(TALVO_BUILD_DIR "/tests") / (std::string("settings-") + test->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy_file(TALVO_SOURCE_DIR "/examples/roll-paper.cfg", Config());
-  }
-  void TearDown() override {
-    fs::permissions(Config(), fs::perms::owner_write, fs::perm_options::add);
-    fs::remove_all(folder);
-  }
+  void SetUp() override { fs::copy_file(TALVO_SOURCE_DIR "/examples/roll-paper.cfg", Config()); }
 
   fs::path Config() const { return folder / "roll-paper.cfg"; }
 
   // `plothost configure` with the scratch folder as the temporary folder.
   std::string Program() const {
-    return "TMPDIR=" + folder.string() + " " TALVO_BUILD_DIR "/bin/plothost";
+    return "TMPDIR=" + folder.path().string() + " " TALVO_BUILD_DIR "/bin/plothost";
   }
   std::string Arguments(const std::string& actions) const {
     return "configure talvo_kq7d_en15_32_12 --config " + Config().string() + " " + actions;
@@ -58,32 +44,24 @@ class SettingsFilesTest : public ::testing::Test {
   // Runs every set of actions in its own `plothost configure` at the same
   // time; each run's exit code and output.
   std::vector<plothost_testing::CommandRun> RunTogether(const std::vector<std::string>& actions) {
-    std::vector<FILE*> pipes;
+    std::vector<std::future<plothost_testing::CommandRun>> started;
     for (const std::string& a : actions) {
-      const std::string command = "timeout 60 env LD_LIBRARY_PATH=" TALVO_BUILD_DIR "/lib " +
-                                  Program() + " " + Arguments(a) + " 2>&1";
-      pipes.push_back(::popen(command.c_str(), "r"));
+      started.push_back(std::async(std::launch::async, [this, a] { return Configure(a); }));
     }
     std::vector<plothost_testing::CommandRun> runs;
-    for (FILE* pipe : pipes) {
-      std::string output;
-      char chunk[512];
-      while (pipe != nullptr && std::fgets(chunk, sizeof chunk, pipe) != nullptr) output += chunk;
-      const int status = pipe != nullptr ? ::pclose(pipe) : -1;
-      runs.push_back({WIFEXITED(status) ? WEXITSTATUS(status) : -1, output});
-    }
+    for (auto& run : started) runs.push_back(run.get());
     return runs;
   }
 
   void Replace(const std::string& from, const std::string& to) const {
-    std::string text = ReadText(Config());
+    std::string text = ReadFileText(Config());
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
     std::ofstream(Config()) << text;
   }
 
-  fs::path folder;
+  const testing_support::ScratchFolder folder{TALVO_BUILD_DIR "/tests"};
 };
 
 // Mend: each run changes only its own item, in the file as the others left it.
@@ -106,7 +84,7 @@ TEST_F(SettingsFilesTest, RunsAtTheSameTimeKeepEveryChangedItem) {
   for (const auto& change : changes) actions.push_back(change.actions + " --do \"click OK\"");
   const auto runs = RunTogether(actions);
   for (const auto& run : runs) EXPECT_EQ(run.exit_code, 0) << run.output;
-  const std::string saved = ReadText(Config());
+  const std::string saved = ReadFileText(Config());
   for (const auto& change : changes) {
     EXPECT_NE(saved.find(change.saved), std::string::npos) << change.saved << "\n" << saved;
   }
@@ -135,7 +113,7 @@ TEST_F(SettingsFilesTest, RunsAtTheSameTimeKeepEveryChangedPaperBlock) {
   ASSERT_EQ(Configure("--do \"click OK\"").exit_code, 0);
   const auto runs = RunTogether(actions);
   for (const auto& run : runs) EXPECT_EQ(run.exit_code, 0) << run.output;
-  const std::string copy = ReadText(folder / "talvo7d.px_");
+  const std::string copy = ReadFileText(folder / "talvo7d.px_");
   const std::size_t dpi720 = copy.find("<dpi720>");
   ASSERT_NE(dpi720, std::string::npos) << copy;
   for (int paper = 0; paper < kRuns; ++paper) {
@@ -150,14 +128,14 @@ TEST_F(SettingsFilesTest, RunsAtTheSameTimeKeepEveryChangedPaperBlock) {
 
 // Mend: a configuration the user made read-only is not replaced.
 TEST_F(SettingsFilesTest, AReadOnlyConfigurationIsRefusedAndLeftAsItIs) {
-  const std::string original = ReadText(Config());
+  const std::string original = ReadFileText(Config());
   fs::permissions(Config(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const auto run = Configure("--do \"select 1012 2.2\" --do \"click OK\"");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("cannot save: " + Config().string() + " is read-only"),
             std::string::npos)
       << run.output;
-  EXPECT_EQ(ReadText(Config()), original);
+  EXPECT_EQ(ReadFileText(Config()), original);
   struct stat info;
   ASSERT_EQ(::stat(Config().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0444u);

@@ -12,16 +12,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/plothost/plothost_run.h"
+#include "tests/support/expect_each_run.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using plothost_testing::CommandRun;
 using plothost_testing::Plothost;
+using testing_support::ExpectEachRun;
+using testing_support::ReadFileText;
 
 // A page to write: its colour space, bits and pixel rows.
 struct Page {
@@ -71,11 +75,6 @@ void WriteStream(const std::string& path, const std::vector<Page>& pages) {
   ::close(fd);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A PNG's samples as stored (no conversion), with its format.
 struct Png {
   png_uint_32 width = 0, height = 0;
@@ -113,14 +112,8 @@ bool ReadPng(const std::string& path, Png& png) {
 // Each test in a folder of its own: CTest runs them at the same time.
 class PlothostShow : public testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::remove_all(kScratch);
-    std::filesystem::create_directories(kScratch);
-  }
-  void TearDown() override { std::filesystem::remove_all(kScratch); }
-
-  const std::string kScratch = std::string(TALVO_BUILD_DIR "/tests/show_") +
-                               testing::UnitTest::GetInstance()->current_test_info()->name();
+  const testing_support::ScratchFolder folder_{TALVO_BUILD_DIR "/tests"};
+  const std::string kScratch = folder_.path().string();
 };
 
 TEST_F(PlothostShow, PagesBecomePngImagesOfTheSamePixels) {
@@ -207,12 +200,7 @@ TEST_F(PlothostShow, ListsWithoutImagesAndRefusesWhatItCannotShow) {
       {"show " + stream + " --png", 2, "--png needs a prefix"},
       {"load talvo_kq7d_en15_32_12.hpi --png x", 2, "--png goes with show"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const CommandRun run = Plothost(c.arguments);
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
-    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-  }
+  ExpectEachRun(cases, [](const Case& c) { return Plothost(c.arguments); });
   // The cut stream's first page was written whole, its second not at all.
   EXPECT_TRUE(std::filesystem::exists(kScratch + "/cut-1.png"));
   EXPECT_FALSE(std::filesystem::exists(kScratch + "/cut-2.png"));
@@ -226,7 +214,7 @@ TEST_F(PlothostShow, JobsOneAfterAnotherAreShownInTurn) {
   WriteStream(second, {MakePage(CUPS_CSPACE_SW, 8, 1, 5, 3, 720),
                        MakePage(CUPS_CSPACE_SW, 8, 1, 6, 2, 720)});
   const std::string both = kScratch + "/both.pwg";
-  std::ofstream(both, std::ios::binary) << ReadFile(first) << ReadFile(second);
+  std::ofstream(both, std::ios::binary) << ReadFileText(first) << ReadFileText(second);
   const CommandRun run = Plothost("show " + both + " --png " + kScratch + "/both");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("page 1: 300 x 7 dots at 360 x 360 dpi, sRGB 8-bit"), std::string::npos)
@@ -246,7 +234,7 @@ TEST_F(PlothostShow, DamageInAnyJobIsAnErrorAfterThePagesBeforeIt) {
   WriteStream(first, {MakePage(CUPS_CSPACE_SRGB, 8, 3, 30, 7, 360)});
   WriteStream(second, {MakePage(CUPS_CSPACE_SW, 8, 1, 5, 3, 720),
                        MakePage(CUPS_CSPACE_SW, 8, 1, 60, 20, 720)});
-  const std::string both = ReadFile(first) + ReadFile(second);
+  const std::string both = ReadFileText(first) + ReadFileText(second);
   const struct {
     const char* name;
     std::string stream;
@@ -392,8 +380,7 @@ TEST_F(PlothostShow, RastertopdfAndPdfimagesReadAPlottedPageBackEqual) {
          "triangles 2800 4000 1000 4000 2800 1000\ncolor 20 200 90\ndot 1500 2000\n";
   for (const char* resolution : {"360 dpi, True Color", "720 dpi, 256 Colors"}) {
     SCOPED_TRACE(resolution);
-    std::ifstream in(TALVO_SOURCE_DIR "/examples/roll-paper.cfg");
-    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string config = ReadFileText(TALVO_SOURCE_DIR "/examples/roll-paper.cfg");
     const std::size_t at = config.find("resolution = ") + 13;
     config.replace(at, config.find('\n', at) - at, resolution);
     std::ofstream(kScratch + "/plot.cfg") << config;

@@ -165,8 +165,8 @@ HT_String PM_DRC_Caps_Loader::drc_path_of(const HT_String& plugin_path) {
   }
   HT_String path(drive);
   path += dir;
-  if (HT_INTERFACE != 10) {
-    path += GetLanguage();
+  if (const WCHAR* language = GetLanguageFolder(HT_INTERFACE)) {
+    path += language;
     path += u"\\";
   }
   path += name;

@@ -14,6 +14,21 @@ namespace {
 
 std::vector<HT_Fill_Call>* recorded_fills = nullptr;
 
+// The device action that draws rectangles of pixels in the colour system;
+// -1, outside the action table (its entry reads empty), for other systems.
+int RectangleActionOf(HT_Color_System system) {
+  switch (system) {
+    case HT_COLOR_SYSTEM_INDEX8:
+      return HT_ACTION_DRAW_INDEX8_IMAGE;
+    case HT_COLOR_SYSTEM_RGB32:
+      return HT_ACTION_DRAW_RGB32_IMAGE;
+    case HT_COLOR_SYSTEM_BITONAL:
+      return HT_ACTION_DRAW_BITONAL_IMAGE;
+    default:
+      return -1;
+  }
+}
+
 // Fills polygons through the device's rectangle action for its colour
 // system, with one row of the rendition's colour as long as the longest span.
 class SpanFiller {
@@ -24,11 +39,7 @@ class SpanFiller {
     height_ = options.window_size().y;
     system_ = options.color_system();
     format_ = options.bitonal_format();
-    const int index = system_ == HT_COLOR_SYSTEM_INDEX8    ? HT_ACTION_DRAW_INDEX8_IMAGE
-                      : system_ == HT_COLOR_SYSTEM_RGB32   ? HT_ACTION_DRAW_RGB32_IMAGE
-                      : system_ == HT_COLOR_SYSTEM_BITONAL ? HT_ACTION_DRAW_BITONAL_IMAGE
-                                                           : -1;
-    entry_ = renderer->action(index);
+    entry_ = renderer->action(RectangleActionOf(system_));
     if (width_ < 0 || height_ < 0) entry_ = HT_Action_Entry{};
   }
 
@@ -293,11 +304,7 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
   const long long height = static_cast<long long>(source.last_row) - source.first_row + 1;
   const HT_Renderer_Options& options = renderer->configured_renderer_options();
   const HT_Color_System system = options.color_system();
-  const int index = system == HT_COLOR_SYSTEM_INDEX8    ? HT_ACTION_DRAW_INDEX8_IMAGE
-                    : system == HT_COLOR_SYSTEM_RGB32   ? HT_ACTION_DRAW_RGB32_IMAGE
-                    : system == HT_COLOR_SYSTEM_BITONAL ? HT_ACTION_DRAW_BITONAL_IMAGE
-                                                        : -1;
-  const HT_Action_Entry entry = renderer->action(index);
+  const HT_Action_Entry entry = renderer->action(RectangleActionOf(system));
   if (width <= 0 || height <= 0 || width > 0x1FFFFFFF || entry.enabled == 0 ||
       entry.function == nullptr) {
     return;

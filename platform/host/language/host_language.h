@@ -10,6 +10,11 @@
 const WCHAR* GetLanguage();
 void SetLanguage(const WCHAR* folder_name);
 
+// The folder beside a plug-in built for `host_interface` that holds its
+// language-dependent files: the language's. Null for interface 10, whose
+// hosts have no language folders and keep those files beside the plug-in.
+const WCHAR* GetLanguageFolder(int host_interface);
+
 inline constexpr UINT HH_DISPLAY_TOPIC = 0;
 
 // Shows a topic of an HTML help file in the help window (command

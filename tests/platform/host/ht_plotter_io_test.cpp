@@ -1,29 +1,21 @@
 #include "platform/host/plotcfg/ht_plotter_io.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 #include "platform/windows/path_mapping.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class PlotterIoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = "/tmp/talvo-io-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   // A definition whose shoebox names `output` as the plot's output.
   void Name(const std::u16string& output) {
     HT_CAD_Shoebox cad;
@@ -35,11 +27,10 @@ class PlotterIoTest : public ::testing::Test {
   }
 
   std::string Read(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testing_support::ReadFileText(folder_ / name);
   }
 
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder folder_;
   HT_Std_Plotter_Definition definition_{nullptr};
   HT_Plotter_IO io_{nullptr};
 };
@@ -71,7 +62,7 @@ TEST_F(PlotterIoTest, LaterPagesOfAPlotFollowTheFirstANewPlotStartsAfresh) {
 }
 
 TEST_F(PlotterIoTest, NameWithoutFilePartIsAPort) {
-  Name(winpath::FromUnix(folder_.string()) + u"\\");
+  Name(winpath::FromUnix(folder_.path().string()) + u"\\");
   ASSERT_TRUE(io_.start());
   io_.write("port", 4);
   io_.end();

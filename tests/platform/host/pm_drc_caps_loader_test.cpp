@@ -3,17 +3,16 @@
 #include "platform/host/capsloader/pm_drc_caps_loader.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "platform/host/language/host_language.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "tests/support/host_definition.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -48,32 +47,28 @@ io {
 class DrcLoad : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = "/tmp/drc_loader_test_XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
-    std::filesystem::create_directory(root_ / "en");
+    scratch_.MakeFolder("en");
     SetLanguage(u"en");
     definition_ = testing_support::MakeHostDefinition(
-        handler_, HT_String(winpath::FromUnix((root_ / "p.hpi").string())));
+        handler_, HT_String(winpath::FromUnix((scratch_ / "p.hpi").string())));
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   // Loads `text` as the DRC file; the reason when it is refused, else "".
   std::string Load(const std::string& text) {
-    std::ofstream(root_ / "en/p.DRC") << text;
+    std::ofstream(scratch_ / "en/p.DRC") << text;
     const int reports = handler_->report_count();
     PM_DRC_Caps_Loader loader(handler_);
     const bool loaded = loader.Load(definition_, HT_Caps_Loader::REPLACE_ALL);
     EXPECT_EQ(handler_->report_count(), reports + (loaded ? 0 : 1));
     if (loaded) return "";
     const std::string what = Utf8FromUtf16(handler_->last_report()->what().str());
-    const std::string file = Utf8FromUtf16(winpath::FromUnix((root_ / "en/p.DRC").string()));
+    const std::string file = Utf8FromUtf16(winpath::FromUnix((scratch_ / "en/p.DRC").string()));
     return what.rfind(file, 0) == 0 ? what.substr(file.size()) : what;
   }
 
   HT_Plotter_Capabilities& Caps() { return *definition_->get_plotter_capabilities(); }
 
-  std::filesystem::path root_;
+  testing_support::ScratchFolder scratch_;
   HT_Smart_Pointer<HT_Error_Handler> handler_{new HT_Error_Handler()};
   HT_Smart_Pointer<HT_Plotter_Definition> definition_;
 };

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,39 +20,28 @@
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-// A scratch folder under /tmp, removed with its contents.
+// A scratch folder whose files are named as the host names them.
 class Scratch {
  public:
-  Scratch() {
-    std::string pattern = "/tmp/pm_object_test_XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  std::string Unix(const std::string& name) const { return path_ + "/" + name; }
+  std::string Unix(const std::string& name) const { return (folder_ / name).string(); }
   // The drive-letter path the host hands over for the file.
   std::u16string Windows(const std::string& name) const { return winpath::FromUnix(Unix(name)); }
 
   std::u16string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Unix(name), std::ios::binary) << bytes;
+    folder_.Write(name, bytes);
     return Windows(name);
   }
   std::string Read(const std::string& name) const {
-    std::ifstream in(Unix(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return testing_support::ReadFileText(folder_ / name);
   }
 
  private:
-  std::string path_;
+  testing_support::ScratchFolder folder_;
 };
 
 // UTF-8 with control characters and lone surrogates escaped, so that failures

@@ -11,7 +11,7 @@
 namespace {
 
 using test_support::CurrentFolder;
-using test_support::TempFolder;
+using testing_support::ScratchFolder;
 
 struct ToUnixCase {
   const char* name;
@@ -111,7 +111,7 @@ class ResolveCaseTest : public testing::Test {
   }
   std::string At(const std::string& relative) const { return tree_ / relative; }
 
-  TempFolder tree_;
+  ScratchFolder tree_;
 };
 
 TEST_F(ResolveCaseTest, FindsNamesRegardlessOfCase) {
@@ -167,11 +167,12 @@ TEST_F(ResolveCaseTest, RemembersOnlyMatchesThatStillExist) {
 
 TEST_F(ResolveCaseTest, ToExistingUnixMapsThenResolves) {
   std::string unix_path;
-  ASSERT_TRUE(
-      winpath::ToExistingUnix(winpath::FromUnix(tree_.path()) + u"\\FOLDER\\notes.MD", unix_path));
+  ASSERT_TRUE(winpath::ToExistingUnix(
+      winpath::FromUnix(tree_.path().string()) + u"\\FOLDER\\notes.MD", unix_path));
   EXPECT_EQ(unix_path, At("Folder/Notes.md"));
 
-  ASSERT_TRUE(winpath::ToExistingUnix(winpath::FromUnix(tree_.path()) + u"\\no\\such", unix_path));
+  ASSERT_TRUE(
+      winpath::ToExistingUnix(winpath::FromUnix(tree_.path().string()) + u"\\no\\such", unix_path));
   EXPECT_EQ(unix_path, At("no/such"));
 
   EXPECT_FALSE(winpath::ToExistingUnix(u"C:\\Folder\\Notes.md", unix_path));

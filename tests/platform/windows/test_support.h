@@ -13,41 +13,10 @@
 
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/win_types.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace test_support {
-
-// A scratch folder under /tmp (or another parent), removed with everything in
-// it.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& parent = "/tmp") {
-    std::string pattern = parent + "/talvo_test_XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
-
-  void MakeFolder(const std::string& relative) const {
-    std::filesystem::create_directories(*this / relative);
-  }
-  void Write(const std::string& relative, const std::string& content) const {
-    std::ofstream(*this / relative, std::ios::binary) << content;
-  }
-  void Copy(const std::string& from, const std::string& relative) const {
-    std::filesystem::copy_file(from, *this / relative);
-  }
-
- private:
-  std::string path_;
-};
 
 // Makes `folder` the current folder until the end of the scope.
 class CurrentFolder {
@@ -93,14 +62,6 @@ class GuardedBuffer {
  private:
   std::array<WCHAR, kCapacity> cells_;
 };
-
-// A file's whole content.
-inline std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 inline std::string FixtureFile(const std::string& name) {
   return std::string(TALVO_FIXTURE_DIR) + "/" + name;

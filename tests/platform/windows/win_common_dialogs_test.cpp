@@ -45,11 +45,11 @@ class FileDialogTest : public ::testing::Test {
     dialog.lpstrDefExt = u"px_";
     dialog.lpstrTitle = u"Pick";
     folder.Write("present.px_", "x");
-    initial = winpath::FromUnix(folder.path());
+    initial = winpath::FromUnix(folder.path().string());
     dialog.lpstrInitialDir = initial.c_str();
   }
 
-  test_support::TempFolder folder;
+  testing_support::ScratchFolder folder;
   std::u16string initial;
   WCHAR file[260] = u"*.px_";
   OPENFILENAMEW dialog{};

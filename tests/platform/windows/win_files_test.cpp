@@ -22,14 +22,14 @@
 
 namespace {
 
-using test_support::TempFolder;
+using testing_support::ScratchFolder;
 
 class WinFilesTest : public testing::Test {
  protected:
   void TearDown() override { winfiles::FailFileCall(0); }
 
   std::u16string Path(const std::string& relative) const {
-    return winpath::FromUnix(folder / relative);
+    return winpath::FromUnix((folder / relative).string());
   }
   HANDLE Open(const std::string& relative, DWORD access, DWORD disposition) const {
     return CreateFileW(Path(relative).c_str(), access, FILE_SHARE_READ, nullptr, disposition, 0,
@@ -42,7 +42,7 @@ class WinFilesTest : public testing::Test {
     return std::string(buffer, read);
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
 };
 
 struct DispositionCase {
@@ -70,7 +70,7 @@ TEST_P(DispositionTest, OpensCreatesAndEmptiesAsAsked) {
   if (!c.opens) return;
   EXPECT_EQ(GetFileSize(file, nullptr), c.content_after.size());
   EXPECT_TRUE(CloseHandle(file));
-  EXPECT_EQ(test_support::ReadFileText(folder / "f.txt"), c.content_after);
+  EXPECT_EQ(testing_support::ReadFileText(folder / "f.txt"), c.content_after);
 }
 
 constexpr DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
@@ -209,11 +209,11 @@ TEST_F(WinFilesTest, MovesReplacingOnlyWhenAsked) {
   EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
   EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("old.txt").c_str(), 0x2));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(test_support::ReadFileText(folder / "old.txt"), "old");
+  EXPECT_EQ(testing_support::ReadFileText(folder / "old.txt"), "old");
 
   ASSERT_TRUE(MoveFileExW(Path("new.txt").c_str(), Path("OLD.TXT").c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
-  EXPECT_EQ(test_support::ReadFileText(folder / "old.txt"), "new");
+  EXPECT_EQ(testing_support::ReadFileText(folder / "old.txt"), "new");
   EXPECT_FALSE(std::filesystem::exists(folder / "new.txt"));
   EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("other.txt").c_str(), 0));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
@@ -361,7 +361,7 @@ TEST_F(WinFilesTest, InjectedFailures) {
   EXPECT_FALSE(CloseHandle(file));
   EXPECT_FALSE(CloseHandle(file));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
-  EXPECT_EQ(test_support::ReadFileText(folder / "f.txt"), "abc");
+  EXPECT_EQ(testing_support::ReadFileText(folder / "f.txt"), "abc");
 
   winfiles::FailFileCall(2);
   EXPECT_FALSE(DeleteFileW(Path("missing").c_str()));

@@ -21,7 +21,7 @@ using test_support::CurrentFolder;
 using test_support::FixtureFile;
 using test_support::FixturePath;
 using test_support::GuardedBuffer;
-using test_support::TempFolder;
+using testing_support::ScratchFolder;
 
 using Events = std::vector<std::string>;
 
@@ -86,11 +86,11 @@ TEST_F(ModulesTest, ModuleWithoutStartUpLoadsAndFrees) {
 
 // The 8-bit name is in code page 1252: 0xE9 is the folder's "é".
 TEST_F(ModulesTest, EightBitNameLoadsTheSameModule) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.MakeFolder("caf\xC3\xA9");
   folder.Copy(FixtureFile("plain_module.dll"), "caf\xC3\xA9/plain_module.dll");
   const std::string name =
-      Utf8FromUtf16(winpath::FromUnix(folder.path())) + "\\caf\xE9\\plain_module.dll";
+      Utf8FromUtf16(winpath::FromUnix(folder.path().string())) + "\\caf\xE9\\plain_module.dll";
   HMODULE plain = LoadLibraryA(name.c_str());
   ASSERT_NE(plain, nullptr) << winmodule::LastLoadError();
   EXPECT_NE(GetProcAddress(plain, "PlainAnswer"), nullptr);
@@ -117,10 +117,10 @@ TEST_F(ModulesTest, RefusedStartUpFailsTheLoad) {
 }
 
 TEST_F(ModulesTest, FailedLoadsSayWhy) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.Write("text.dll", "This is not a module.\n");
   folder.MakeFolder("folder.dll");
-  const std::u16string base = winpath::FromUnix(folder.path());
+  const std::u16string base = winpath::FromUnix(folder.path().string());
   struct Case {
     const char* name;
     std::u16string file;
@@ -153,10 +153,10 @@ TEST_F(ModulesTest, FailedLoadsSayWhy) {
 
 // One module file under several spellings: one module, one attach.
 TEST_F(ModulesTest, OtherSpellingsOfAPathShareTheModule) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.Copy(FixtureFile("fixture_module.dll"), "Fixture_Module.dll");
   folder.MakeFolder("sub");
-  const std::u16string base = winpath::FromUnix(folder.path());
+  const std::u16string base = winpath::FromUnix(folder.path().string());
   CurrentFolder inside(folder.path());
 
   // The first spelling names the module: in its normal form.
@@ -207,7 +207,7 @@ class ScopedFile {
 TEST_F(ModulesTest, BareNameIsLookedForBesideTheProgramFirst) {
   const std::string program_folder =
       std::filesystem::path(winpath::ExecutablePath()).parent_path().string();
-  TempFolder current;
+  ScratchFolder current;
   CurrentFolder inside(current.path());
   // The same name beside the program (a plain module) and in the current
   // folder (the fixture module).

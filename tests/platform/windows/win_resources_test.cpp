@@ -21,7 +21,7 @@ namespace {
 using test_support::FixtureFile;
 using test_support::FixturePath;
 using test_support::GuardedBuffer;
-using test_support::TempFolder;
+using testing_support::ScratchFolder;
 
 class LoadedFixture : public testing::Test {
  protected:
@@ -180,9 +180,9 @@ TEST(VersionInfo, ReadingDoesNotStartOrKeepTheModule) {
 }
 
 TEST(VersionInfo, FilesWithoutVersionInfoHaveSizeZero) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.Write("text.dll", "not a module");
-  const std::u16string base = winpath::FromUnix(folder.path());
+  const std::u16string base = winpath::FromUnix(folder.path().string());
   for (const std::u16string& file :
        {FixturePath("plain_module.dll"), base + u"\\text.dll", base + u"\\missing.dll",
         std::u16string(u"C:\\Windows\\x.dll")}) {
