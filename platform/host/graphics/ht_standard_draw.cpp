@@ -9,6 +9,7 @@
 #include "platform/host/graphics/ht_clip_runs.h"
 #include "platform/host/graphics/ht_nearest_color.h"
 #include "platform/host/graphics/ht_polygon_spans.h"
+#include "platform/host/graphics/ht_runs.h"
 
 namespace {
 
@@ -408,15 +409,9 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
         HT_For_Clip_Runs(*clip, y, first, last, keep);
         std::fill(opaque.begin() + next, opaque.end(), false);
       }
-      long long begin = -1;
-      for (long long j = 0; j <= count; ++j) {
-        const bool drawn = j < count && opaque[static_cast<std::size_t>(j)];
-        if (drawn && begin < 0) begin = j;
-        if (!drawn && begin >= 0) {
-          hand_over(y, begin, j);
-          begin = -1;
-        }
-      }
+      HT_For_Runs(
+          0, count, [&](long long j) { return opaque[static_cast<std::size_t>(j)]; },
+          [&](long long begin, long long end) { hand_over(y, begin, end); });
     }
     source.fetching = 0;
     if (source.release != nullptr) source.release(strip, source.user, source.user2);
