@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/host/graphics/ht_rendition.h"
+#include "platform/host/graphics/ht_runs.h"
 
 // Calls emit(first, last) for each run of columns first .. last, in order,
 // of the columns from .. to of row y that the clip region holds.
@@ -14,14 +15,11 @@ void HT_For_Clip_Runs(const HT_Contour_Set_Data& clip, long long y, long long fr
                       Emit&& emit) {
   const std::vector<HT_Pixel_Span>* spans = clip.row_spans(y);
   if (spans == nullptr || from < -HT_EXACT_PIXEL_LIMIT || to > HT_EXACT_PIXEL_LIMIT) {
-    long long run = from;
-    for (long long x = from; x <= to; ++x) {
-      if (!clip.point_inside(HT_DCI_Float_Point{static_cast<float>(x), static_cast<float>(y), 0})) {
-        if (run < x) emit(run, x - 1);
-        run = x + 1;
-      }
-    }
-    if (run <= to) emit(run, to);
+    const auto inside = [&](long long x) {
+      return clip.point_inside(HT_DCI_Float_Point{static_cast<float>(x), static_cast<float>(y), 0});
+    };
+    HT_For_Runs(from, to + 1, inside,
+                [&](long long begin, long long end) { emit(begin, end - 1); });
     return;
   }
   auto span = std::lower_bound(spans->begin(), spans->end(), from,

@@ -9,6 +9,8 @@
 #include "platform/host/graphics/ht_clip_runs.h"
 #include "platform/host/graphics/ht_nearest_color.h"
 #include "platform/host/graphics/ht_polygon_spans.h"
+#include "platform/host/graphics/ht_runs.h"
+#include "platform/host/graphics/ht_source_strip_request.h"
 
 namespace {
 
@@ -334,22 +336,11 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
     return;
   }
 
-  HT_Strip_Request request{};
+  HT_Strip_Request request = HT_Source_Strip_Request(source);
   request.left = static_cast<std::int32_t>(source.left + (first - point->x));
   request.right = static_cast<std::int32_t>(request.left + count - 1);
-  request.source_rectangle[0] = source.left;
-  request.source_rectangle[1] = source.first_row;
-  request.source_rectangle[2] = source.right;
-  request.source_rectangle[3] = source.last_row;
-  request.source_value = source.request_value;
-  request.source_word = static_cast<std::uint16_t>(source.request_word & 0xFFFF);
   request.pixel_type = HT_STRIP_PIXEL_32;
   request.bits_per_pixel = 32;
-  request.key[0] = 42;
-  request.key[1] = 78;
-  request.key[2] = 87;
-  request.scale = 1.0;
-  std::copy(std::begin(source.transform), std::end(source.transform), request.transform);
   const long long strip_rows = std::max(1LL, std::min(bottom - top + 1, 0x80000 / (count * 4)));
 
   // Hands the run [begin, end) of the converted row to the device.
@@ -417,15 +408,9 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
         HT_For_Clip_Runs(*clip, y, first, last, keep);
         std::fill(opaque.begin() + next, opaque.end(), false);
       }
-      long long begin = -1;
-      for (long long j = 0; j <= count; ++j) {
-        const bool drawn = j < count && opaque[static_cast<std::size_t>(j)];
-        if (drawn && begin < 0) begin = j;
-        if (!drawn && begin >= 0) {
-          hand_over(y, begin, j);
-          begin = -1;
-        }
-      }
+      HT_For_Runs(
+          0, count, [&](long long j) { return opaque[static_cast<std::size_t>(j)]; },
+          [&](long long begin, long long end) { hand_over(y, begin, end); });
     }
     source.fetching = 0;
     if (source.release != nullptr) source.release(strip, source.user, source.user2);
