@@ -89,11 +89,13 @@ bool TakeUnchangedBlocksFromFile(std::string* why) {
   bool changed[kPaperBlockCount];
   for (int block = 0; block < kPaperBlockCount; ++block) {
     changed[block] = ChangedSinceRead(block);
-    std::memcpy(ours[block], g_paper_blocks[block], kPaperBlockSize);
+    std::memcpy(ours[static_cast<std::size_t>(block)], g_paper_blocks[block], kPaperBlockSize);
   }
   ExtractPaperBlocks(text.data());
   for (int block = 0; block < kPaperBlockCount; ++block) {
-    if (changed[block]) std::memcpy(g_paper_blocks[block], ours[block], kPaperBlockSize);
+    if (changed[block]) {
+      std::memcpy(g_paper_blocks[block], ours[static_cast<std::size_t>(block)], kPaperBlockSize);
+    }
   }
   return true;
 }

@@ -160,7 +160,9 @@ void CDlgCustomSettings::LoadPaper(int list_index, int photo) {
                    &v.drying_time, &v.feed_offset, &v.suction, &v.cut_method, &v.paper_thickness,
                    &v.platen_gap, &v.eject_roller);
   SendDlgItemMessage(kGammaCombo, CB_SETCURSEL, static_cast<WPARAM>(m_nGamma));
-  if (m_nBothSide == 0 || m_nBothSide == 1) CheckDlgButton(kBidirectionalCheck, m_nBothSide);
+  if (m_nBothSide == 0 || m_nBothSide == 1) {
+    CheckDlgButton(kBidirectionalCheck, static_cast<UINT>(m_nBothSide));
+  }
 }
 
 void CDlgCustomSettings::StorePaper(int list_index, int photo) {
@@ -268,13 +270,13 @@ void CDlgCustomSettings::EnableConversionControls() {
 
 void CDlgCustomSettings::OnApplyColorConversion() {
   m_bChangeColor = m_bChangeColor != 0 ? 0 : 1;
-  CheckDlgButton(kApplyColorConversionCheck, m_bChangeColor);
+  CheckDlgButton(kApplyColorConversionCheck, static_cast<UINT>(m_bChangeColor));
   EnableConversionControls();
 }
 
 void CDlgCustomSettings::OnConvertAllToBlack() {
   m_bDraw2Black = m_bDraw2Black != 0 ? 0 : 1;
-  CheckDlgButton(kConvertAllToBlackCheck, m_bDraw2Black);
+  CheckDlgButton(kConvertAllToBlackCheck, static_cast<UINT>(m_bDraw2Black));
   EnableConversionControls();
 }
 
@@ -282,7 +284,7 @@ void CDlgCustomSettings::ToggleRow(int row) {
   BOOL* const flags[3] = {&m_bConvertColor1, &m_bConvertColor2, &m_bConvertColor3};
   BOOL& flag = *flags[row];
   flag = flag != 0 ? 0 : 1;
-  CheckDlgButton(kRowControls[row].apply, flag);
+  CheckDlgButton(kRowControls[row].apply, static_cast<UINT>(flag));
   for (int id : {kRowControls[row].screen, kRowControls[row].print}) {
     if (CWnd* combo = GetDlgItem(id)) combo->EnableWindow(flag);
   }

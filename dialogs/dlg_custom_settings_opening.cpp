@@ -190,7 +190,9 @@ void CDlgCustomSettings::ReadItems(const HT_Plotter_Configuration* configuration
   FillOptionCombo(*this, kGammaCombo, kGammaLabels, m_nGamma);
 
   items.Offered(kItemBothSideProcess[slot], m_pBothSide, m_nBothSide);
-  if (m_nBothSide == 0 || m_nBothSide == 1) CheckDlgButton(kBidirectionalCheck, m_nBothSide);
+  if (m_nBothSide == 0 || m_nBothSide == 1) {
+    CheckDlgButton(kBidirectionalCheck, static_cast<UINT>(m_nBothSide));
+  }
 
   PaperConfigValues& v = g_paper_config;
   items.Offered(kItemCutAdjustMode[slot], m_pCutAdjust, v.cut_method);

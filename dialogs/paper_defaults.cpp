@@ -17,8 +17,8 @@ constexpr std::array<Row, kPaperDefaultRows> MakeTable() {
   std::array<Row, kPaperDefaultRows> table{};
   for (int paper = 1; paper <= 21; ++paper) {
     const Row row = {1, 1, 0, 0, 0, 0, 0, PaperThickness(paper), 0, 0};
-    table[paper - 1] = row;
-    table[32 + paper - 1] = row;
+    table[static_cast<std::size_t>(paper - 1)] = row;
+    table[static_cast<std::size_t>(32 + paper - 1)] = row;
   }
   return table;
 }
@@ -29,5 +29,5 @@ constexpr std::array<Row, kPaperDefaultRows> kPaperDefaults = MakeTable();
 
 const int* PaperDefaultRow(int slot_number) {
   if (slot_number < 0 || slot_number >= kPaperDefaultRows) return nullptr;
-  return kPaperDefaults[slot_number].data();
+  return kPaperDefaults[static_cast<std::size_t>(slot_number)].data();
 }

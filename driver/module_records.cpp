@@ -24,8 +24,8 @@ constexpr std::u16string_view kUserDefinedMedia = u"UserDefined";
 // The value of row `position` of an option list; a position outside the list
 // reads row 0.
 std::int32_t OptionValue(std::span<const std::int32_t> values, int position) {
-  return position >= 0 && static_cast<std::size_t>(position) < values.size() ? values[position]
-                                                                             : values[0];
+  const auto at = static_cast<std::size_t>(position);
+  return position >= 0 && at < values.size() ? values[at] : values[0];
 }
 
 // A kind outside its paper list reads as kind 0.
@@ -93,8 +93,9 @@ int RASTER_Driver::fill_job_record(Job_Record* job) {
   }
 
   m_job_row = (m_dpi != kDpiLow ? 1 : 0) + 2 * PaperKindOf(*this);
+  // Not negative: PaperKindOf keeps the kind within its list.
   const Job_Parameter_Row& row =
-      JobParameterSet(m_color_output != 0, m_color8_mode != 0)[m_job_row];
+      JobParameterSet(m_color_output != 0, m_color8_mode != 0)[static_cast<std::size_t>(m_job_row)];
 
   job->version = kJobRecordVersion;
   job->fixed_04 = row[kJobColumnFixed04];
@@ -234,8 +235,9 @@ void RASTER_Driver::fill_page_record(Page_Record* record) {
     record->color_mode = OptionValue(kQualityValues, m_color_correct_mode);
   } else {
     const std::span<const Job_Parameter_Row> mono = JobParameterSet(false, m_color8_mode != 0);
-    const std::size_t row =
-        m_job_row >= 0 && static_cast<std::size_t>(m_job_row) < mono.size() ? m_job_row : 0;
+    const std::size_t row = m_job_row >= 0 && static_cast<std::size_t>(m_job_row) < mono.size()
+                                ? static_cast<std::size_t>(m_job_row)
+                                : 0;
     record->color_mode = mono[row][kJobColumnColorMode];
   }
   // Draft quality for the fast office paper at 360 dpi, whichever list's

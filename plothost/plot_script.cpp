@@ -55,7 +55,7 @@ PlotScript ReadPlotScript(const std::string& path) {
 PlotScript ParsePlotScript(const std::string& name, std::string text) {
   // A NUL would cut the word it is in short where the word is read.
   if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
-    Refuse(name, 1 + static_cast<int>(std::count(text.begin(), text.begin() + nul, '\n')),
+    Refuse(name, 1 + static_cast<int>(std::count(text.data(), text.data() + nul, '\n')),
            "NUL character");
   }
   PlotScript script;

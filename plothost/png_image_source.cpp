@@ -253,7 +253,7 @@ HT_Image_Strip* PngImageSource::Serve(const HT_Strip_Request& request) {
   for (long long file_row = top; file_row <= bottom; ++file_row) {
     if (!NextRow()) return nullptr;
     std::uint8_t* out = pixels_.data() + (file_row - top) * row_bytes;
-    const double source_row = static_cast<double>(height_) - 1 - file_row;
+    const double source_row = static_cast<double>(height_ - 1 - file_row);
     const float y = static_cast<float>(t[3] * static_cast<double>(left) + t[4] * source_row + t[5]);
     const bool row_by_spans =
         by_spans && std::fabs(y) <= HT_EXACT_PIXEL_LIMIT && y == std::floor(y);

@@ -122,7 +122,8 @@ int OutputJob::write_band(const unsigned char* pixels, int width, int rows) {
   const int used = std::min(width, width_);
   for (int row = 0; row < rows; ++row, ++next_row_) {
     if (next_row_ >= height_) continue;
-    const unsigned char* in = pixels + static_cast<std::size_t>(row) * width * 4;
+    const unsigned char* in =
+        pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4;
     unsigned char* out = line_.data();
     if (grey_) {
       for (int x = 0; x < used; ++x, in += 4) {

@@ -15,7 +15,7 @@
 class CSize : public SIZE {
  public:
   CSize() : SIZE{0, 0} {}
-  CSize(int cx, int cy) : SIZE{cx, cy} {}
+  CSize(int width, int height) : SIZE{width, height} {}
 };
 
 class CRect : public RECT {

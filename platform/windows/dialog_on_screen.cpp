@@ -118,7 +118,9 @@ std::vector<ControlView> DialogOnScreen::controls() const {
       }
       view.owner_drawn = (w->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
       view.selection = w->combo.selection;
-      view.text = view.selection >= 0 ? w->combo.entries[view.selection].text : u"";
+      view.text = view.selection >= 0
+                      ? w->combo.entries[static_cast<std::size_t>(view.selection)].text
+                      : u"";
     }
     if (w->kind == Kind::kTrackbar) {
       view.minimum = w->trackbar.minimum;

@@ -48,11 +48,12 @@ std::u16string Utf16FromUtf8(std::string_view text) {
                               : (lead & 0x07);
     bool valid = extra >= 0;
     for (int k = 1; valid && k <= extra; ++k) {
-      if (i + k >= text.size()) {
+      const std::size_t at = i + static_cast<std::size_t>(k);
+      if (at >= text.size()) {
         valid = false;
         break;
       }
-      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      const unsigned char next = static_cast<unsigned char>(text[at]);
       if ((next & 0xC0) != 0x80) {
         valid = false;
         break;
@@ -64,7 +65,7 @@ std::u16string Utf16FromUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    i += extra + 1;
+    i += static_cast<std::size_t>(extra) + 1;  // a valid sequence has extra >= 0
     if (c >= 0x10000) {
       c -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (c >> 10));

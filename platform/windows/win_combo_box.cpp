@@ -35,6 +35,14 @@ bool Valid(const Window& combo, int index) {
   return index >= 0 && index < Count(combo);
 }
 
+// Entry `index`, which the caller has found Valid().
+ComboEntry& EntryAt(Window& combo, int index) {
+  return combo.combo.entries[static_cast<std::size_t>(index)];
+}
+const ComboEntry& EntryAt(const Window& combo, int index) {
+  return combo.combo.entries[static_cast<std::size_t>(index)];
+}
+
 // An entry made by CB_ADDSTRING or CB_INSERTSTRING: its text, or for an
 // owner-drawn combo box without strings the value that stands for it.
 ComboEntry MakeEntry(const Window& combo, LPARAM lparam) {
@@ -66,7 +74,7 @@ int FindEntry(const Window& combo, int start, LPCWSTR text, bool exact) {
   const int first = start >= 0 && start < count ? start + 1 : 0;
   for (int n = 0; n < count; ++n) {
     const int i = (first + n) % count;
-    const std::u16string entry = winpath::FoldCase(combo.combo.entries[i].text);
+    const std::u16string entry = winpath::FoldCase(EntryAt(combo, i).text);
     if (exact ? entry == wanted : entry.compare(0, wanted.size(), wanted) == 0) return i;
   }
   return CB_ERR;
@@ -88,13 +96,13 @@ void DrawEntry(Window& combo, HDC dc, int index, UINT state, const RECT& rect) {
                         c.handle,
                         dc,
                         rect,
-                        Valid(c, index) ? static_cast<UINT_PTR>(c.combo.entries[index].data) : 0};
+                        Valid(c, index) ? static_cast<UINT_PTR>(EntryAt(c, index).data) : 0};
     if (c.parent != nullptr) {
       SendMessageW(c.parent, WM_DRAWITEM, static_cast<WPARAM>(c.id),
                    reinterpret_cast<LPARAM>(&item));
     }
   } else if (Valid(c, index)) {
-    const std::u16string& text = c.combo.entries[index].text;
+    const std::u16string& text = EntryAt(c, index).text;
     ExtTextOutW(dc, rect.left, rect.top, ETO_OPAQUE | ETO_CLIPPED, &rect, text.c_str(),
                 static_cast<UINT>(text.size()), nullptr);
   }
@@ -166,7 +174,7 @@ bool Choose(Window& combo, int index) {
 
 LRESULT CopyText(const Window& combo, int index, LPWSTR buffer) {
   if (!Valid(combo, index) || buffer == nullptr) return CB_ERR;
-  const std::u16string& text = combo.combo.entries[index].text;
+  const std::u16string& text = EntryAt(combo, index).text;
   text.copy(buffer, text.size());
   buffer[text.size()] = 0;
   return static_cast<LRESULT>(text.size());
@@ -224,13 +232,14 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case CB_GETLBTEXT:
       return CopyText(*combo, index, reinterpret_cast<LPWSTR>(lparam));
     case CB_GETLBTEXTLEN:
-      return Valid(*combo, index) ? static_cast<LRESULT>(c.entries[index].text.size()) : CB_ERR;
+      return Valid(*combo, index) ? static_cast<LRESULT>(EntryAt(*combo, index).text.size())
+                                  : CB_ERR;
     case CB_SETITEMDATA:
       if (!Valid(*combo, index)) return CB_ERR;
-      c.entries[index].data = lparam;
+      EntryAt(*combo, index).data = lparam;
       return CB_OKAY;
     case CB_GETITEMDATA:
-      return Valid(*combo, index) ? c.entries[index].data : CB_ERR;
+      return Valid(*combo, index) ? EntryAt(*combo, index).data : CB_ERR;
     case CB_FINDSTRING:
       return FindEntry(*combo, index, reinterpret_cast<LPCWSTR>(lparam), false);
     case CB_FINDSTRINGEXACT:
@@ -263,15 +272,17 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<LPWSTR>(lparam);
       if (buffer == nullptr || wparam == 0) return 0;
-      const std::u16string text = Valid(*combo, c.selection) ? c.entries[c.selection].text : u"";
+      const std::u16string text =
+          Valid(*combo, c.selection) ? EntryAt(*combo, c.selection).text : u"";
       const std::size_t count = std::min(text.size(), static_cast<std::size_t>(wparam) - 1);
       text.copy(buffer, count);
       buffer[count] = 0;
       return static_cast<LRESULT>(count);
     }
     case WM_GETTEXTLENGTH:
-      return Valid(*combo, c.selection) ? static_cast<LRESULT>(c.entries[c.selection].text.size())
-                                        : 0;
+      return Valid(*combo, c.selection)
+                 ? static_cast<LRESULT>(EntryAt(*combo, c.selection).text.size())
+                 : 0;
     case kInputChooseEntry:
       return Choose(*combo, index) ? TRUE : FALSE;
     case WM_SETFOCUS:

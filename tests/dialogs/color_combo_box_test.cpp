@@ -31,9 +31,9 @@ class ColorComboTest : public testing_support::PluginResourcesTest {
   std::vector<std::u16string> Entries() {
     std::vector<std::u16string> entries;
     for (int i = 0; i < combo.GetCount(); ++i) {
-      CString text;
-      combo.GetLBText(i, text);
-      entries.push_back(text.str());
+      CString entry;
+      combo.GetLBText(i, entry);
+      entries.push_back(entry.str());
     }
     return entries;
   }

@@ -150,7 +150,7 @@ TEST_F(HandlersTest, OnlyChangesOfThePaperBlocksWithdrawTheConfirmation) {
   SetBoolean(kItemConvertColor[0], 1);
   const auto notify = [](int combo, WORD code) {
     return [=](DialogOnScreen& d) {
-      SendMessageW(d.window(), WM_COMMAND, MAKEWPARAM(combo, code),
+      SendMessageW(d.window(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(combo), code),
                    reinterpret_cast<LPARAM>(d.control(combo)));
       return true;
     };

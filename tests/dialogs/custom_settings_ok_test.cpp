@@ -30,7 +30,9 @@ class OkTest : public CustomSettingsTest {
   }
   PaperValues BlockItems(int resolution) const {
     PaperValues values{};
-    for (int i = 0; i < 10; ++i) values[i] = Value((*kBlockItems[i])[resolution]).value_or(-999);
+    for (int i = 0; i < 10; ++i) {
+      values[i] = static_cast<int>(Value((*kBlockItems[i])[resolution]).value_or(-999));
+    }
     return values;
   }
 

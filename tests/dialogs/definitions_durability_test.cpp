@@ -45,7 +45,7 @@ class DefinitionsDurabilityTest : public testing_support::DefinitionsTest {
   // Replaces the working copy with the two texts in turn until killed.
   [[noreturn]] void Writer(int ready) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    for (long i = 1; i < 10'000'000; ++i) {
+    for (int i = 1; i < 10'000'000; ++i) {
       Write(i % 2);
       // Ready once warm, so that the kills fall into the steady writing.
       if (i == 1 && ::write(ready, "r", 1) != 1) ::_exit(2);

@@ -96,10 +96,10 @@ class PageOutputTest : public DeviceTest {
   // module stands in.
   void Start(const char16_t* entry, const HT_Printable_Area& area, int copies, bool to_port,
              std::optional<HT_Abort*> abort_object = {}, const char16_t* source = u"P0") {
-    const std::string folder = (this->folder.path() / "plot").string();
-    std::filesystem::create_directories(folder);
-    output_name = winpath::FromUnix(folder) + u"\\" + (to_port ? u"" : u"out.prn");
-    spool_file = folder + "/talvo.cpy";
+    const std::string plot_folder = (folder.path() / "plot").string();
+    std::filesystem::create_directories(plot_folder);
+    output_name = winpath::FromUnix(plot_folder) + u"\\" + (to_port ? u"" : u"out.prn");
+    spool_file = plot_folder + "/talvo.cpy";
     HT_CAD_Shoebox cad;
     cad.set_abort(abort_object.value_or(&plot_abort));
     cad.set_output_name(HT_String(output_name));
@@ -310,7 +310,7 @@ TEST_F(PageOutputTest, ThreeCopiesToAPortAreReplayedChunkByChunkFromTheSpoolFile
   // The copies bar steps once at the start and once every 3 × rows / 100
   // rows or replayed chunks; each copy restarts the count. The pages bar
   // ends each copy full.
-  const int every = static_cast<int>(std::ceil(3.0f * rows / 100.0f));
+  const int every = static_cast<int>(std::ceil(3.0f * static_cast<float>(rows) / 100.0f));
   const int chunks = rows + 2;  // the job's opening, a chunk a row, its closing
   EXPECT_EQ(seen.last_position.at(25), 1 + rows / every + 2 * (chunks / every));
   EXPECT_EQ(seen.last_position.at(75), chunks);

@@ -181,9 +181,10 @@ TEST_F(DeviceTest, EachPlotterDefinitionRequestIsANewDefinitionForTheCaller) {
 }
 
 TEST_F(DeviceTest, DriverModuleFolderIsTheHostProgramsFolderAndDrv) {
-  WCHAR folder[kDriverModuleFolderSize];
-  ASSERT_TRUE(DriverModuleFolderOf(u"D:\\App\\bin\\host.exe", folder, kDriverModuleFolderSize));
-  EXPECT_EQ(std::u16string(folder), u"D:\\App\\bin\\drv\\");
+  WCHAR module_folder[kDriverModuleFolderSize];
+  ASSERT_TRUE(
+      DriverModuleFolderOf(u"D:\\App\\bin\\host.exe", module_folder, kDriverModuleFolderSize));
+  EXPECT_EQ(std::u16string(module_folder), u"D:\\App\\bin\\drv\\");
 
   Configure();
   WCHAR program[4096];

@@ -64,7 +64,7 @@ class FakeSource {
         if (bits == 32) {
           std::memcpy(out + 4 * j, &value, 4);
         } else if (bits == 1) {
-          if (value & 1) out[j / 8] |= 0x80 >> (j % 8);
+          if (value & 1) out[j / 8] |= static_cast<std::uint8_t>(0x80 >> (j % 8));
         } else {
           out[j] = static_cast<std::uint8_t>(value);
         }
@@ -201,7 +201,7 @@ TEST_F(StripDrawerTest, RequestsCarryTheColoursOfTheColourSystem) {
   StartPage(u"360 dpi, 256 Colors");
   rendition.set_color(0, 181);
   FakeSource palette_source(2, 2, [](int, int) { return 0u; });
-  palette_source.record.fetch = [](HT_Strip_Request* request, void* user, void**) {
+  palette_source.record.fetch = [](HT_Strip_Request* request, void* fake, void**) {
     const HT_Strip_Request& r = *request;
     EXPECT_EQ(r.background[0] | r.background[1] << 8, 0);
     EXPECT_EQ(r.key[0] | r.key[1] << 8, 254);
@@ -209,7 +209,7 @@ TEST_F(StripDrawerTest, RequestsCarryTheColoursOfTheColourSystem) {
     EXPECT_EQ(r.palette[181][0], 255);  // red
     EXPECT_EQ(r.palette[181][1], 0);
     EXPECT_EQ(r.palette[216][2], 255);
-    ++*static_cast<int*>(static_cast<FakeSource*>(user)->record.user2);
+    ++*static_cast<int*>(static_cast<FakeSource*>(fake)->record.user2);
     return static_cast<HT_Image_Strip*>(nullptr);
   };
   Draw(palette_source, 0, 0);

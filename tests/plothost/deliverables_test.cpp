@@ -69,7 +69,8 @@ std::string Translation(const std::string& unix_path) {
   std::string data(GetFileVersionInfoSizeW(path.c_str(), &handle), '\0');
   LPVOID value = nullptr;
   UINT length = 0;
-  if (data.empty() || !GetFileVersionInfoW(path.c_str(), handle, data.size(), data.data()) ||
+  if (data.empty() ||
+      !GetFileVersionInfoW(path.c_str(), handle, static_cast<DWORD>(data.size()), data.data()) ||
       !VerQueryValueW(data.data(), u"\\VarFileInfo\\Translation", &value, &length) ||
       length < sizeof(DWORD)) {
     return {};

@@ -98,8 +98,8 @@ TEST_F(ConfigureTest, OkSavesTheChangedItemsAndNothingElse) {
             " --records " + (folder / "records.txt").string());
     ASSERT_EQ(plotted.exit_code, 0) << plotted.output;
     const std::string records = ReadFileText(folder / "records.txt");
-    for (const std::string& expected : plot.expected) {
-      EXPECT_NE(records.find(expected), std::string::npos) << expected << "\n" << records;
+    for (const std::string& line : plot.expected) {
+      EXPECT_NE(records.find(line), std::string::npos) << line << "\n" << records;
     }
   }
 }

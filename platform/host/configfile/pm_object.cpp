@@ -165,8 +165,8 @@ class Parser {
       pos = Quoted(text, pos, name);
       shown = u"\"" + Shown(name) + u"\"";
     } else {
-      const std::size_t end =
-          std::find_if_not(text.begin() + pos, text.end(), IsNameChar) - text.begin();
+      const auto end = static_cast<std::size_t>(
+          std::find_if_not(text.begin() + pos, text.end(), IsNameChar) - text.begin());
       if (end == pos) {
         const std::size_t width = IsHigh(text[pos]) && pos + 1 < text.size() ? 2 : 1;
         Fail(u"expected a name, found '" + Shown(text.substr(pos, width)) + u"'");
@@ -449,9 +449,9 @@ std::optional<std::u16string_view> Part(std::u16string_view value, int index) {
 
 }  // namespace
 
-const PM_Node* PM_Node::child(std::u16string_view name) const {
+const PM_Node* PM_Node::child(std::u16string_view child_name) const {
   for (const Entry& entry : entries) {
-    if (entry.type == PM_NODE && entry.node && entry.name == name) return entry.node.get();
+    if (entry.type == PM_NODE && entry.node && entry.name == child_name) return entry.node.get();
   }
   return nullptr;
 }
@@ -463,11 +463,11 @@ const std::u16string* PM_Node::property(std::u16string_view key) const {
   return nullptr;
 }
 
-PM_Node& PM_Node::add_node(std::u16string_view name) {
+PM_Node& PM_Node::add_node(std::u16string_view node_name) {
   auto node = std::make_unique<PM_Node>();
-  node->name = name;
+  node->name = node_name;
   PM_Node& added = *node;
-  entries.push_back(Entry{PM_NODE, std::u16string(name), {}, std::move(node), 0});
+  entries.push_back(Entry{PM_NODE, std::u16string(node_name), {}, std::move(node), 0});
   return added;
 }
 

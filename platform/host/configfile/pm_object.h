@@ -44,10 +44,10 @@ struct PM_Node {
   std::vector<Entry> entries;
 
   // The child node or property of that name; null when there is none.
-  const PM_Node* child(std::u16string_view name) const;
+  const PM_Node* child(std::u16string_view child_name) const;
   const std::u16string* property(std::u16string_view key) const;
 
-  PM_Node& add_node(std::u16string_view name);
+  PM_Node& add_node(std::u16string_view node_name);
   void set_property(std::u16string_view key, std::u16string_view value);
 };
 

@@ -22,9 +22,10 @@ int HT_Nearest_Color::nearest(int red, int green, int blue) const {
   long best_distance = LONG_MAX;
   const int count = static_cast<int>(entries_.size() / 3);
   for (int i = 0; i < count; ++i) {
-    const long dr = entries_[3 * i] - red;
-    const long dg = entries_[3 * i + 1] - green;
-    const long db = entries_[3 * i + 2] - blue;
+    const std::size_t at = 3 * static_cast<std::size_t>(i);
+    const long dr = entries_[at] - red;
+    const long dg = entries_[at + 1] - green;
+    const long db = entries_[at + 2] - blue;
     const long distance = dr * dr + dg * dg + db * db;
     // The avoided entry wins only by being nearer than every other.
     const bool better =

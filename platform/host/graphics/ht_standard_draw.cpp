@@ -352,7 +352,9 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
       // Bits of the run from the first bit of the row.
       std::vector<std::uint8_t> bits(static_cast<std::size_t>(pixels + 7) / 8, 0);
       for (long long j = 0; j < pixels; ++j) {
-        if (row[static_cast<std::size_t>(begin + j)] != 0) bits[j / 8] |= 0x80 >> (j % 8);
+        if (row[static_cast<std::size_t>(begin + j)] != 0) {
+          bits[static_cast<std::size_t>(j / 8)] |= static_cast<std::uint8_t>(0x80 >> (j % 8));
+        }
       }
       reinterpret_cast<HT_Draw_Bitonal_Image_Action>(entry.function)(
           entry.object, rendition, &corner1, &corner2, static_cast<int>(bits.size()), bits.data(),
@@ -381,7 +383,7 @@ void HD_Standard_Draw_DCI_Image(HT_Renderer_Data* renderer, HT_Rendition* rendit
       const long long y = point->y - strip_top - i;
       const std::uint8_t* pixel = strip->rows + i * strip->row_bytes;
       for (long long j = 0; j < count; ++j, pixel += 4) {
-        opaque[j] = pixel[3] != 0;
+        opaque[static_cast<std::size_t>(j)] = pixel[3] != 0;
         const std::size_t at = static_cast<std::size_t>(j);
         if (system == HT_COLOR_SYSTEM_RGB32) {
           // The device's rows hold host colours: blue, green, red, alpha.

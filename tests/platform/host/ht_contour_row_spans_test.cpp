@@ -36,7 +36,10 @@ std::vector<Contour> Tangle(unsigned seed) {
   std::uniform_int_distribution<int> quarter(0, 80);
   std::vector<Contour> contours(2);
   for (Contour& contour : contours) {
-    for (int i = 0; i < 9; ++i) contour.push_back({quarter(random) / 4.0f, quarter(random) / 4.0f});
+    for (int i = 0; i < 9; ++i) {
+      contour.push_back(
+          {static_cast<float>(quarter(random)) / 4.0f, static_cast<float>(quarter(random)) / 4.0f});
+    }
   }
   return contours;
 }

@@ -34,7 +34,7 @@ TEST(ImgBits, CopiesAsBitByBitAtEveryOffsetAndTouchesNothingElse) {
       for (std::size_t count = 0; count <= 40; ++count) {
         std::vector<std::uint8_t> from((from_bit + count + 7) / 8);
         for (auto& byte : from) byte = static_cast<std::uint8_t>(random());
-        for (const std::uint8_t back : {0x00, 0xFF}) {
+        for (const std::uint8_t back : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
           SCOPED_TRACE(testing::Message() << "from bit " << from_bit << " to bit " << to_bit
                                           << " count " << count << " back " << int{back});
           std::vector<std::uint8_t> to(kGuard + (to_bit + count + 7) / 8 + kGuard, back);

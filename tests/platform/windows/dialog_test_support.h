@@ -23,8 +23,13 @@ namespace test_support {
 // that moment: a combo box's selection, a button's check, a slider's
 // position; an edit's text.
 struct Heard {
-  Heard(UINT message, int id, UINT code, LRESULT state = 0, std::u16string text = {})
-      : message(message), id(id), code(code), state(state), text(std::move(text)) {}
+  Heard(UINT heard_message, int control_id, UINT notification, LRESULT control_state = 0,
+        std::u16string control_text = {})
+      : message(heard_message),
+        id(control_id),
+        code(notification),
+        state(control_state),
+        text(std::move(control_text)) {}
 
   UINT message;
   int id;

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ToUnixCase{"OtherDrive", u"C:\\Windows\\a.dll", false, ""},
                     ToUnixCase{"OtherDriveLower", u"d:/a.dll", false, ""},
                     ToUnixCase{"NetworkShare", u"\\\\server\\share\\a.dll", false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(FromUnix, AbsolutePathsGetDriveZAndRoundTrip) {
   struct Case {

@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModuleFileNameTest,
                                          FileNameCase{"NoRoomForTerminator", 0, false},
                                          FileNameCase{"OneCharShort", -1, false},
                                          FileNameCase{"HalfTheRoom", -20, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ModulesTest, ModuleFileNameOfTinyBuffersAndUnknownModules) {
   HMODULE module = LoadLibraryW(fixture_.c_str());

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"FolderOnly", u"C:\\dir\\", u"C:", u"\\dir\\", u"", u""},
         SplitCase{"Share", u"\\\\server\\share\\x.y", u"", u"\\\\server\\share\\", u"x", u".y"},
         SplitCase{"Empty", u"", u"", u"", u"", u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(SplitPath, NullBufferWithZeroSizeSkipsThatPart) {
   GuardedBuffer fname;
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MakeCase{"DriveAlone", u"D", nullptr, nullptr, nullptr, u"D:"},
                     MakeCase{"FolderAlone", nullptr, u"x", nullptr, nullptr, u"x\\"},
                     MakeCase{"NothingAtAll", nullptr, nullptr, nullptr, nullptr, u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(MakePath, ResultBeyondMaxPathGivesEmptyResult) {
   // "C:\" + name + ".txt" is 7 characters plus the name.

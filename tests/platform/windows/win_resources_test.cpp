@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadStringTest,
                                          StringCase{"NoRoomForTerminator", 5, u"Hell"},
                                          StringCase{"TwoCells", 2, u"H"},
                                          StringCase{"OneCell", 1, u""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LoadedFixture, SizeZeroGivesThePointerToTheText) {
   for (UINT id : {1u, 2u, 7u}) {

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WcscpyTest,
                                          CopyCase{"OneShort", u"abcde", 5, ERANGE, u""},
                                          CopyCase{"EmptyIntoOne", u"", 1, 0, u""},
                                          CopyCase{"CharIntoOne", u"a", 1, ERANGE, u""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct CatCase {
   const char* name;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CatCase{"NothingMore", u"abc", u"", 4, 0, u"abc"},
                     // No terminator within the size: the destination is not a string.
                     CatCase{"UnterminatedDestination", u"abcdef", u"x", 4, EINVAL, u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(WideText, NullArgumentsAreRefused) {
   GuardedBuffer buffer;

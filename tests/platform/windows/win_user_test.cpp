@@ -113,6 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"ErrorIcon", MB_OKCANCEL | MB_ICONERROR, IDOK},
         DefaultCase{"InformationIcon", MB_ABORTRETRYIGNORE | MB_ICONINFORMATION | MB_DEFBUTTON3,
                     IDIGNORE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
