@@ -1,6 +1,6 @@
 #include "dialogs/definitions_path.h"
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "dialogs/definitions_state.h"
 #include "platform/mfc/mfc_module_state.h"
 #include "platform/windows/win_files.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include "definition/error_reporting.h"
+#include "common/custom_item_names.h"
+#include "common/custom_item_value.h"
+#include "common/error_reporting.h"
 #include "definition/rasterpldef.h"
-#include "driver/custom_item_names.h"
-#include "driver/custom_item_value.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "platform/host/plotcfg/ht_custom.h"

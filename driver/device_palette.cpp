@@ -1,7 +1,7 @@
 // spd_initialize_palette: the colour system of the selected resolution and
 // colour entry, the device palette and colour table, and the image action.
+#include "common/error_reporting.h"
 #include "definition/definition_parts.h"
-#include "definition/error_reporting.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "driver/rasterdraw.h"

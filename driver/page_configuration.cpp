@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/error_reporting.h"
 #include "definition/definition_parts.h"
-#include "definition/error_reporting.h"
 #include "driver/raster.h"
 #include "driver/rasterdraw.h"
 #include "driver/round_to_int.h"

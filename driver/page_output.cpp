@@ -9,8 +9,8 @@
 #include <string>
 #include <type_traits>
 
-#include "definition/error_reporting.h"
-#include "definition/host_buffer.h"
+#include "common/error_reporting.h"
+#include "common/host_buffer.h"
 #include "driver/band_conversion.h"
 #include "driver/copies_spool.h"
 #include "driver/media_tables.h"

@@ -2,8 +2,8 @@
 // abort object, the grey decision and colour table, the page raster, the
 // proof that the printer-output module loads, the paper source, media row,
 // colour output and copies, and the colour-change indices.
+#include "common/error_reporting.h"
 #include "definition/definition_parts.h"
-#include "definition/error_reporting.h"
 #include "driver/printer_output_module.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"

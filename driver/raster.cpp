@@ -3,8 +3,8 @@
 #include <climits>
 #include <memory>
 
-#include "definition/build_identity.h"
-#include "definition/error_reporting.h"
+#include "common/build_identity.h"
+#include "common/error_reporting.h"
 #include "definition/rasterpldef.h"
 #include "driver/raster_process_state.h"
 #include "driver/rasterdraw.h"

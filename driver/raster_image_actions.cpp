@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "definition/error_reporting.h"
-#include "definition/host_buffer.h"
+#include "common/error_reporting.h"
+#include "common/host_buffer.h"
 #include "driver/raster.h"
 #include "driver/raster_pixels.h"
 #include "driver/rasterdraw.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "definition/error_reporting.h"
+#include "common/error_reporting.h"
 #include "driver/raster.h"
 #include "driver/raster_pixels.h"
 #include "platform/host/graphics/ht_rendition.h"

@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstring>
 
-#include "definition/error_reporting.h"
-#include "definition/host_buffer.h"
+#include "common/error_reporting.h"
+#include "common/host_buffer.h"
 #include "driver/raster.h"
 #include "driver/raster_pixels.h"
 #include "driver/rasterdraw.h"

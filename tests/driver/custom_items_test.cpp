@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/custom_item_names.h"
+#include "common/custom_item_names.h"
 #include "driver/raster.h"
 #include "tests/driver/device_fixture.h"
 

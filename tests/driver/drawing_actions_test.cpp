@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "driver/custom_item_names.h"
+#include "common/custom_item_names.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "driver/rasterdraw.h"

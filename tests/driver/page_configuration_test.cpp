@@ -11,7 +11,7 @@
 #include <limits>
 #include <utility>
 
-#include "driver/custom_item_names.h"
+#include "common/custom_item_names.h"
 #include "driver/rasterdraw.h"
 #include "driver/round_to_int.h"
 #include "tests/driver/device_fixture.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "driver/custom_item_names.h"
+#include "common/custom_item_names.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "platform/host/imaging/img_test_hooks.h"

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "driver/custom_item_names.h"
+#include "common/custom_item_names.h"
 #include "driver/raster.h"
 #include "driver/raster_process_state.h"
 #include "driver/rasterdraw.h"

@@ -1,6 +1,6 @@
-#include "definition/error_reporting.h"
+#include "common/error_reporting.h"
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "definition/mfcdll1_app.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/windows/win_resources.h"
