@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "driver/printer_output_records.h"
 #include "driver/raster_buffer.h"
 #include "platform/host/graphics/ht_palette.h"
 #include "platform/host/graphics/ht_string.h"
@@ -13,6 +12,7 @@
 #include "platform/host/plotcfg/ht_plotter_io.h"
 #include "platform/host/plotcfg/ht_shoebox.h"
 #include "platform/host/plotcfg/ht_smart_pointer.h"
+#include "printer_output_api/printer_output_records.h"
 
 struct RGB_Triple {
   unsigned char red = 0;

@@ -1,7 +1,7 @@
 // What the raster device and the printer-output module exchange: the records
-// the device fills, the module's entry points and the output callback, and
-// the module's result codes. The module includes this header too, so it
-// depends on nothing of the plug-in.
+// the device fills, the output callback and the module's result codes (its
+// entry points: printer_output_entries.h). The module includes this header
+// too, so it depends on nothing of the plug-in.
 //
 // The records are laid out for the module's 32-bit world: little-endian,
 // 32-bit ints and pointers. A 64-bit build keeps the fields in the same
@@ -182,18 +182,3 @@ struct Band_Rect_Record {
 struct Band_Reserved_Record {
   std::int32_t reserved[3];
 };
-
-// The entry points, found by these names.
-using InitJob_Entry = int(WINAPI*)(Module_Job_Handle* handle, const Job_Record* job,
-                                   const Module_Record* modules);
-using InitPage_Entry = int(WINAPI*)(Module_Job_Handle handle, const Page_Record* page);
-using BandOut_Entry = int(WINAPI*)(Module_Job_Handle handle, const Band_Size_Record* size,
-                                   const Band_Data_Record* data, std::int32_t zero,
-                                   const Band_Rect_Record* rect,
-                                   const Band_Reserved_Record* reserved);
-using TerminatePage_Entry = int(WINAPI*)(Module_Job_Handle handle);
-using DestroyJob_Entry = int(WINAPI*)(Module_Job_Handle handle);
-// Ends a page in progress at once, its remaining rows blank.
-using ResetJob_Entry = int(WINAPI*)(Module_Job_Handle handle);
-// TerminatePage with options; 0 is the only one.
-using TerminatePageEx_Entry = int(WINAPI*)(Module_Job_Handle handle, std::int32_t options);
