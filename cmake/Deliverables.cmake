@@ -34,8 +34,9 @@ function(talvo_toolkit_variant plugin_variant out)
   endif()
 endfunction()
 
-# One folder of the plug-in (common, definition, driver, dialogs): its sources compiled
-# for every generation variant as plugin_<part>_<variant>.
+# One part of the plug-in (common, definition, dialogs, and the device, drawing
+# and output of driver/): its sources compiled for every generation variant as
+# plugin_<part>_<variant>.
 function(talvo_plugin_part part)
   foreach(variant ${TALVO_PLUGIN_VARIANTS})
     string(REGEX MATCH "^[0-9]+" generation ${variant})

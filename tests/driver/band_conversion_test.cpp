@@ -1,6 +1,6 @@
 // The band conversion: page-raster rows of each colour system as the
 // printer-output module's pixels (red, green, blue, 0).
-#include "driver/band_conversion.h"
+#include "driver/output/band_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "driver/raster_buffer.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/raster_buffer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/custom_item_names.h"
-#include "driver/raster.h"
+#include "driver/device/raster.h"
 #include "tests/driver/device_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/custom_item_names.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/rasterdraw.h"
 #include "tests/driver/device_fixture.h"
 
 namespace {

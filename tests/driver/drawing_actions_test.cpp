@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "common/custom_item_names.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/rasterdraw.h"
 #include "platform/host/graphics/ht_rendition.h"
 #include "platform/host/graphics/ht_standard_draw.h"
 #include "tests/driver/device_fixture.h"

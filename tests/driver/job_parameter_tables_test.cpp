@@ -1,4 +1,4 @@
-#include "driver/job_parameter_tables.h"
+#include "driver/output/job_parameter_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/media_tables.h"
+#include "driver/device/media_tables.h"
 #include "resources/media_match_names.h"
 #include "tests/driver/device_fixture.h"
 

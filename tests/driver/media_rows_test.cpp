@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/media_tables.h"
+#include "driver/device/media_tables.h"
 #include "platform/windows/utf.h"
 #include "resources/media_match_names.h"
 #include "tests/driver/device_fixture.h"

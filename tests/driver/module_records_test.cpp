@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "driver/job_parameter_tables.h"
-#include "driver/media_tables.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/media_tables.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/output/job_parameter_tables.h"
 #include "platform/windows/win_text.h"
 #include "tests/driver/device_fixture.h"
 #include "tests/modules/printer_output_session.h"

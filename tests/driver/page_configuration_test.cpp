@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "common/custom_item_names.h"
-#include "driver/rasterdraw.h"
-#include "driver/round_to_int.h"
+#include "driver/device/round_to_int.h"
+#include "driver/drawing/rasterdraw.h"
 #include "tests/driver/device_fixture.h"
 
 namespace {

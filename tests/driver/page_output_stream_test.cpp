@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/media_tables.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/media_tables.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
 #include "platform/host/plotcfg/ht_plot_abort.h"
 #include "platform/windows/path_mapping.h"
 #include "plothost/plot_runner.h"

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/copies_spool.h"
-#include "driver/media_tables.h"
-#include "driver/progress_window.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/media_tables.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/output/copies_spool.h"
+#include "driver/output/progress_window.h"
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/plotcfg/ht_plot_abort.h"
 #include "platform/windows/path_mapping.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/custom_item_names.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
 #include "platform/host/imaging/img_test_hooks.h"
 #include "platform/host/plotcfg/ht_plot_abort.h"
 #include "tests/driver/device_fixture.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/media_tables.h"
-#include "driver/raster.h"
-#include "driver/raster_pixels.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/media_tables.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/raster_pixels.h"
 #include "platform/host/graphics/ht_nearest_color.h"
 #include "tests/driver/device_fixture.h"
 #include "tests/modules/printer_output_session.h"

@@ -1,6 +1,6 @@
 // The page raster: making, writing and releasing its image, and the device's
 // y flip.
-#include "driver/raster_buffer.h"
+#include "driver/drawing/raster_buffer.h"
 
 #include <gtest/gtest.h>
 

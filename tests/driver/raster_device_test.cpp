@@ -1,4 +1,4 @@
-#include "driver/raster.h"
+#include "driver/device/raster.h"
 
 #include <gmock/gmock.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "definition/rasterpldef.h"
-#include "driver/raster_process_state.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/rasterdraw.h"
 #include "tests/driver/device_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/custom_item_names.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/rasterdraw.h"
 #include "platform/host/graphics/ht_image_source.h"
 #include "platform/host/graphics/ht_rendition.h"
 #include "platform/host/imaging/img_test_hooks.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "driver/raster_buffer.h"
+#include "driver/drawing/raster_buffer.h"
 #include "platform/host/graphics/ht_palette.h"
 #include "platform/host/graphics/ht_string.h"
 #include "platform/host/plotcfg/ht_plotter_device_data.h"

@@ -1,4 +1,4 @@
-#include "driver/media_tables.h"
+#include "driver/device/media_tables.h"
 
 #include <iterator>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/job_parameter_tables.h"
-#include "driver/media_tables.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/media_tables.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/output/job_parameter_tables.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 #include "platform/windows/win_codepage.h"
 #include "resources/option_lists.h"

@@ -1,8 +1,8 @@
-#include "driver/printer_output_module.h"
+#include "driver/output/printer_output_module.h"
 
 #include <iterator>
 
-#include "driver/raster_process_state.h"
+#include "driver/device/raster_process_state.h"
 #include "platform/windows/win_text.h"
 
 HMODULE LoadPrinterOutputModule() {

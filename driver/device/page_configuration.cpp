@@ -7,9 +7,9 @@
 
 #include "common/error_reporting.h"
 #include "definition/definition_parts.h"
-#include "driver/raster.h"
-#include "driver/rasterdraw.h"
-#include "driver/round_to_int.h"
+#include "driver/device/raster.h"
+#include "driver/device/round_to_int.h"
+#include "driver/drawing/rasterdraw.h"
 #include "platform/host/imaging/img_image.h"
 
 namespace {

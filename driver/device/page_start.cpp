@@ -4,9 +4,9 @@
 // colour output and copies, and the colour-change indices.
 #include "common/error_reporting.h"
 #include "definition/definition_parts.h"
-#include "driver/printer_output_module.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/output/printer_output_module.h"
 #include "platform/host/imaging/img_image.h"
 #include "platform/windows/win_modules.h"
 #include "platform/windows/win_text.h"

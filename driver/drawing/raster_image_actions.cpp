@@ -9,9 +9,9 @@
 
 #include "common/error_reporting.h"
 #include "common/host_buffer.h"
-#include "driver/raster.h"
-#include "driver/raster_pixels.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster.h"
+#include "driver/drawing/raster_pixels.h"
+#include "driver/drawing/rasterdraw.h"
 #include "platform/host/graphics/ht_image_source.h"
 #include "platform/host/graphics/ht_standard_draw.h"
 

@@ -1,4 +1,4 @@
-#include "driver/round_to_int.h"
+#include "driver/device/round_to_int.h"
 
 #include <bit>
 #include <climits>

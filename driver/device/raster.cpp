@@ -1,4 +1,4 @@
-#include "driver/raster.h"
+#include "driver/device/raster.h"
 
 #include <climits>
 #include <memory>
@@ -6,8 +6,8 @@
 #include "common/build_identity.h"
 #include "common/error_reporting.h"
 #include "definition/rasterpldef.h"
-#include "driver/raster_process_state.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/rasterdraw.h"
 #include "platform/host/plotcfg/ht_plotter_class_factory.h"
 #include "platform/windows/win_paths.h"
 #include "platform/windows/win_text.h"

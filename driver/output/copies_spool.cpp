@@ -1,4 +1,4 @@
-#include "driver/copies_spool.h"
+#include "driver/output/copies_spool.h"
 
 #include <algorithm>
 

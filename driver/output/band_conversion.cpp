@@ -2,7 +2,7 @@
 // here. Each colour system has a loop of its own, chosen once per row; the
 // loops make no call and take no branch per pixel, so the compiler can
 // vectorise them.
-#include "driver/band_conversion.h"
+#include "driver/output/band_conversion.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <span>
 
-#include "driver/raster_process_state.h"
+#include "driver/device/raster_process_state.h"
 #include "platform/host/graphics/ht_renderer_options.h"
 
 namespace {

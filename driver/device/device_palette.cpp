@@ -2,9 +2,9 @@
 // colour entry, the device palette and colour table, and the image action.
 #include "common/error_reporting.h"
 #include "definition/definition_parts.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/rasterdraw.h"
 #include "platform/host/graphics/ht_color_cube.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 

@@ -1,4 +1,4 @@
-#include "driver/raster_process_state.h"
+#include "driver/device/raster_process_state.h"
 
 WCHAR g_driver_module_folder[kDriverModuleFolderSize] = {};
 

@@ -1,13 +1,13 @@
 // The dot, clear and triangle actions the device installs in the host
 // renderer's action table. Each first counts its page as drawn.
-#include "driver/rasterdraw.h"
+#include "driver/drawing/rasterdraw.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "common/error_reporting.h"
-#include "driver/raster.h"
-#include "driver/raster_pixels.h"
+#include "driver/device/raster.h"
+#include "driver/drawing/raster_pixels.h"
 #include "platform/host/graphics/ht_rendition.h"
 #include "platform/host/graphics/ht_standard_draw.h"
 

@@ -1,4 +1,4 @@
-#include "driver/job_parameter_tables.h"
+#include "driver/output/job_parameter_tables.h"
 
 // One row a line: paper kind k at 360 dpi is row 2k, at 720 dpi row 2k + 1.
 // clang-format off

@@ -1,6 +1,6 @@
-#include "driver/copies_spool.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/output/copies_spool.h"
 
 // The module hands over no device: the stream goes to the device that drew on
 // the page, and nowhere when nothing was drawn; with copies to a port it is

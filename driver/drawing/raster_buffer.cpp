@@ -1,4 +1,4 @@
-#include "driver/raster_buffer.h"
+#include "driver/drawing/raster_buffer.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "driver/progress_window.h"
+#include "driver/output/progress_window.h"
 
 #include "definition/mfcdll1_app.h"
 #include "platform/windows/win_text.h"

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "definition/definition_parts.h"
-#include "driver/media_tables.h"
-#include "driver/raster.h"
+#include "driver/device/media_tables.h"
+#include "driver/device/raster.h"
 #include "resources/media_match_names.h"
 
 namespace {
