@@ -21,6 +21,7 @@ using ResetJob_Entry = int(WINAPI*)(Module_Job_Handle handle);
 // TerminatePage with options; 0 is the only one.
 using TerminatePageEx_Entry = int(WINAPI*)(Module_Job_Handle handle, std::int32_t options);
 
+// The names the module exports them under.
 inline constexpr const char* kInitJobEntryName = "InitJob";
 inline constexpr const char* kInitPageEntryName = "InitPage";
 inline constexpr const char* kBandOutEntryName = "BandOut";
