@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/memcpy_baseline.h"
-#include "driver/raster.h"
-#include "driver/rasterdraw.h"
+#include "driver/device/raster.h"
+#include "driver/drawing/rasterdraw.h"
 #include "platform/host/graphics/ht_image_source.h"
 #include "platform/host/graphics/ht_rendition.h"
 

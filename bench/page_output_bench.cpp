@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "bench/memcpy_baseline.h"
-#include "driver/band_conversion.h"
-#include "driver/printer_output_module.h"
-#include "driver/raster_buffer.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/raster_process_state.h"
+#include "driver/drawing/raster_buffer.h"
+#include "driver/output/band_conversion.h"
+#include "driver/output/printer_output_module.h"
 #include "platform/windows/path_mapping.h"
 #include "tests/modules/module_records_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/memcpy_baseline.h"
-#include "driver/raster_buffer.h"
+#include "driver/drawing/raster_buffer.h"
 #include "platform/host/imaging/img_row_reader.h"
 
 namespace {

@@ -51,8 +51,9 @@ function(talvo_toolkit_variant plugin_variant out)
   endif()
 endfunction()
 
-# One folder of the plug-in (definition, driver, dialogs): its sources compiled
-# for every generation variant as plugin_<part>_<variant>.
+# One part of the plug-in (common, definition, dialogs, and the device, drawing
+# and output of driver/): its sources compiled for every generation variant as
+# plugin_<part>_<variant>.
 function(talvo_plugin_part part)
   foreach(variant ${TALVO_PLUGIN_VARIANTS})
     string(REGEX MATCH "^[0-9]+" generation ${variant})
@@ -71,6 +72,18 @@ function(talvo_plugin_part part)
       CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY TALVO_PLUGIN_PARTS ${part})
+endfunction()
+
+# talvo_plugin_part_uses(<part> [PARTS <parts...>] [LIBRARIES <targets...>]):
+# the parts of the plug-in and the other targets whose headers <part> includes
+# and whose code it calls, for every variant.
+function(talvo_plugin_part_uses part)
+  cmake_parse_arguments(USES "" "" "PARTS;LIBRARIES" ${ARGN})
+  foreach(variant ${TALVO_PLUGIN_VARIANTS})
+    list(TRANSFORM USES_PARTS PREPEND plugin_ OUTPUT_VARIABLE parts)
+    list(TRANSFORM parts APPEND _${variant})
+    target_link_libraries(plugin_${part}_${variant} PUBLIC ${parts} ${USES_LIBRARIES})
+  endforeach()
 endfunction()
 
 # plugin_core_<variant>: every part of the plug-in for one variant, to link
@@ -102,7 +115,7 @@ function(talvo_deliverable generation version language)
   string(SUBSTRING ${name} 1 -1 after_initial)
   set(DELIVERABLE_RESOURCE_MODULE_NAME "T${after_initial}Res.dll")
   set(identity ${PROJECT_BINARY_DIR}/deliverables/${name}/build_identity.cpp)
-  configure_file(${PROJECT_SOURCE_DIR}/definition/build_identity.cpp.in ${identity} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/common/build_identity.cpp.in ${identity} @ONLY)
 
   add_library(${name} MODULE ${identity})
   target_link_libraries(${name} PRIVATE

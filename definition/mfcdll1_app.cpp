@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "platform/host/language/host_language.h"
 #include "platform/windows/win_modules.h"
 #include "platform/windows/win_paths.h"

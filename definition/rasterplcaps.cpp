@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "definition/error_reporting.h"
+#include "common/error_reporting.h"
 #include "definition/raster_plotter_class_factory.h"
 #include "platform/host/plotcfg/ht_exception.h"
 

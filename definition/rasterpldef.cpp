@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
+#include "common/error_reporting.h"
+#include "common/host_buffer.h"
 #include "definition/definition_parts.h"
-#include "definition/error_reporting.h"
-#include "definition/host_buffer.h"
 #include "definition/raster_plotter_class_factory.h"
 #include "definition/rasterplcaps.h"
 #include "dialogs/dlg_custom_settings.h"

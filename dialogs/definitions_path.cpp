@@ -1,7 +1,7 @@
 #include "dialogs/definitions_path.h"
 
+#include "common/build_identity.h"
 #include "common/module_folder.h"
-#include "definition/build_identity.h"
 #include "dialogs/definitions_state.h"
 #include "platform/mfc/mfc_module_state.h"
 #include "platform/windows/win_files.h"

@@ -5,11 +5,11 @@
 // resolutions hold what the file holds.
 #include <string>
 
+#include "common/custom_item_names.h"
 #include "dialogs/definitions_state.h"
 #include "dialogs/definitions_writer.h"
 #include "dialogs/dlg_custom_settings.h"
 #include "dialogs/paper_slots.h"
-#include "driver/custom_item_names.h"
 #include "platform/windows/utf.h"
 #include "platform/windows/win_user.h"
 #include "resources/dialog_ids.h"

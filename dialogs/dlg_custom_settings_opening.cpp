@@ -1,6 +1,8 @@
 // The opening of the Custom Properties dialog: the working copy of the
 // advanced definitions, the dialog palette, and the custom configuration
 // items of the current resolution into the members and controls.
+#include "common/custom_item_names.h"
+#include "common/custom_item_value.h"
 #include "dialogs/definitions_file.h"
 #include "dialogs/definitions_path.h"
 #include "dialogs/definitions_state.h"
@@ -10,8 +12,6 @@
 #include "dialogs/dlg_custom_settings.h"
 #include "dialogs/option_combo.h"
 #include "dialogs/paper_slots.h"
-#include "driver/custom_item_names.h"
-#include "driver/custom_item_value.h"
 #include "platform/windows/win_user.h"
 #include "resources/dialog_ids.h"
 #include "resources/option_lists.h"

@@ -1,6 +1,6 @@
 #include "resources/module_result_texts.h"
 
-#include "driver/printer_output_records.h"
+#include "printer_output_api/printer_output_records.h"
 
 const WCHAR* ModuleResultText(int code) {
   switch (code) {

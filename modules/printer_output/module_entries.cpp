@@ -7,11 +7,11 @@
 #include <mutex>
 #include <new>
 
-#include "driver/printer_output_records.h"
 #include "modules/printer_output/failure_hook.h"
 #include "modules/printer_output/output_job.h"
 #include "modules/printer_output/record_checks.h"
 #include "modules/printer_output/records_text.h"
+#include "printer_output_api/printer_output_records.h"
 
 #define MODULE_ENTRY extern "C" __attribute__((visibility("default"))) int WINAPI
 

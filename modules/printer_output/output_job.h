@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/printer_output_records.h"
 #include "platform/windows/win_types.h"
+#include "printer_output_api/printer_output_records.h"
 
 namespace printer_output {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/printer_output_records.h"
+#include "printer_output_api/printer_output_records.h"
 
 namespace printer_output {
 

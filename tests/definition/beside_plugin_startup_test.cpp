@@ -1,7 +1,7 @@
 // Start-up in hosts of interface 10, which have no language folder.
 #include <string>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "tests/definition/startup_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "platform/host/graphics/ht_object.h"
 #include "platform/host/plotcfg/ht_error_handler.h"
 #include "tests/definition/startup_fixture.h"

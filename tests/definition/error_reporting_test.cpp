@@ -1,8 +1,8 @@
-#include "definition/error_reporting.h"
+#include "common/error_reporting.h"
 
 #include <string>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "tests/definition/startup_fixture.h"
 

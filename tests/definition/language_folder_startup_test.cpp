@@ -1,7 +1,7 @@
 // Start-up in hosts with language folders (interfaces 11 and 12).
 #include <string>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "definition/rasterpldef.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "tests/definition/definition_fixture.h"

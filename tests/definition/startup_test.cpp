@@ -1,6 +1,6 @@
 #include <string>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "tests/definition/startup_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The identity the plug-in's code is tested under: the English build.
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 
 const BuildIdentity kBuildIdentity = {
     u"talvo_kq7d_en15_32_12",

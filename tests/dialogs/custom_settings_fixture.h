@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "common/custom_item_names.h"
+#include "common/custom_item_value.h"
 #include "dialogs/definitions_state.h"
 #include "dialogs/dialog_palette.h"
 #include "dialogs/dlg_custom_settings.h"
-#include "driver/custom_item_names.h"
-#include "driver/custom_item_value.h"
 #include "platform/host/plotcfg/ht_error_handler.h"
 #include "platform/mfc/mfc_module_state.h"
 #include "platform/windows/win_files.h"

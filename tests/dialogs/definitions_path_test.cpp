@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "definition/build_identity.h"
+#include "common/build_identity.h"
 #include "dialogs/definitions_state.h"
 #include "tests/definition/startup_fixture.h"
 

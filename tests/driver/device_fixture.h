@@ -8,8 +8,8 @@
 #include <string>
 
 #include "definition/raster_plotter_class_factory.h"
-#include "driver/raster.h"
-#include "driver/raster_process_state.h"
+#include "driver/device/raster.h"
+#include "driver/device/raster_process_state.h"
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
 #include "platform/windows/path_mapping.h"

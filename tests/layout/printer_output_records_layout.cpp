@@ -1,7 +1,8 @@
 // The printer-output module's records, byte by byte.
 #include <type_traits>
 
-#include "driver/printer_output_records.h"
+#include "printer_output_api/printer_output_entries.h"
+#include "printer_output_api/printer_output_records.h"
 #include "tests/layout/layout_check.h"
 
 LAYOUT_SIZE(Job_Record, 132);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/printer_output_records.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "printer_output_api/printer_output_records.h"
 
 namespace module_testing {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/printer_output_records.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "platform/windows/win_modules.h"
+#include "printer_output_api/printer_output_entries.h"
 #include "tests/modules/module_records_fixture.h"
 
 namespace module_testing {
@@ -38,7 +38,7 @@ struct Band {
 };
 
 // The module's entries, looked up in a module loaded for the test.
-class ModuleSession {
+class ModuleSession : public Printer_Output_Entries {
  public:
   ModuleSession() {
     module_ = LoadLibraryW(winpath::FromUnix(DriverFolder() + "/Q_VLTA18.DLL").c_str());
@@ -46,13 +46,11 @@ class ModuleSession {
       ADD_FAILURE() << winmodule::LastLoadError();
       return;
     }
-    init_job = Find<InitJob_Entry>("InitJob");
-    init_page = Find<InitPage_Entry>("InitPage");
-    band_out = Find<BandOut_Entry>("BandOut");
-    terminate_page = Find<TerminatePage_Entry>("TerminatePage");
-    destroy_job = Find<DestroyJob_Entry>("DestroyJob");
-    reset_job = Find<ResetJob_Entry>("ResetJob");
-    terminate_page_ex = Find<TerminatePageEx_Entry>("TerminatePageEx");
+    Printer_Output_Entries::operator=(LookUpPrinterOutputEntries([this](const char* name) {
+      const auto entry = GetProcAddress(module_, name);
+      EXPECT_NE(entry, nullptr) << name;
+      return entry;
+    }));
   }
   ~ModuleSession() {
     if (module_ != nullptr) FreeLibrary(module_);
@@ -66,21 +64,7 @@ class ModuleSession {
     return band_out(handle, &band.size, band.data_record(), 0, &band.rect, &band.reserved);
   }
 
-  InitJob_Entry init_job = nullptr;
-  InitPage_Entry init_page = nullptr;
-  BandOut_Entry band_out = nullptr;
-  TerminatePage_Entry terminate_page = nullptr;
-  DestroyJob_Entry destroy_job = nullptr;
-  ResetJob_Entry reset_job = nullptr;
-  TerminatePageEx_Entry terminate_page_ex = nullptr;
-
  private:
-  template <typename Function>
-  Function Find(const char* name) {
-    auto function = reinterpret_cast<Function>(GetProcAddress(module_, name));
-    EXPECT_NE(function, nullptr) << name;
-    return function;
-  }
   HMODULE module_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "driver/printer_output_records.h"
+#include "printer_output_api/printer_output_records.h"
 
 namespace {
 

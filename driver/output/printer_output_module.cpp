@@ -1,0 +1,20 @@
+#include "driver/output/printer_output_module.h"
+
+#include <iterator>
+
+#include "driver/device/raster_process_state.h"
+#include "platform/windows/win_text.h"
+
+HMODULE LoadPrinterOutputModule() {
+  WCHAR path[kDriverModuleFolderSize + 16];
+  if (wcscpy_s(path, std::size(path), g_driver_module_folder) != 0 ||
+      wcscat_s(path, std::size(path), kPrinterOutputModuleName) != 0) {
+    return nullptr;
+  }
+  return LoadLibraryW(path);
+}
+
+Printer_Output_Entries FindPrinterOutputEntries(HMODULE module) {
+  return LookUpPrinterOutputEntries(
+      [module](const char* name) { return GetProcAddress(module, name); });
+}

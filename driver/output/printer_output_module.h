@@ -1,0 +1,11 @@
+// The printer-output module as the device loads it: from the driver-module
+// folder, with its entry points found by name.
+#pragma once
+
+#include "platform/windows/win_modules.h"
+#include "printer_output_api/printer_output_entries.h"
+
+// "Q_VLTA18.DLL" of the driver-module folder; null when it does not load.
+HMODULE LoadPrinterOutputModule();
+
+Printer_Output_Entries FindPrinterOutputEntries(HMODULE module);
