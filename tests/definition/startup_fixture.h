@@ -9,7 +9,7 @@
 #include "definition/mfcdll1_app.h"
 #include "platform/host/language/host_language.h"
 #include "platform/windows/win_modules.h"
-#include "tests/definition/plugin_folder.h"
+#include "tests/definition/recording_user.h"
 #include "tests/support/scratch_folder.h"
 
 extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);

@@ -1,5 +1,5 @@
-// For start-up tests: the Windows-style path of a file the test put, and a
-// user that records the message boxes it is shown.
+// For start-up tests: a user that records the message boxes it is shown, and
+// the Windows-style path of a file the test put.
 #pragma once
 
 #include <filesystem>

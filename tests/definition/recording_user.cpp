@@ -1,4 +1,4 @@
-#include "tests/definition/plugin_folder.h"
+#include "tests/definition/recording_user.h"
 
 #include "platform/windows/path_mapping.h"
 
