@@ -112,8 +112,10 @@ function(talvo_deliverable generation version language)
   set(DELIVERABLE_NAME ${name})
   set(DELIVERABLE_LANGUAGE ${language})
   # The message writes the name with a capital initial.
+  string(SUBSTRING ${name} 0 1 initial)
+  string(TOUPPER ${initial} initial)
   string(SUBSTRING ${name} 1 -1 after_initial)
-  set(DELIVERABLE_RESOURCE_MODULE_NAME "T${after_initial}Res.dll")
+  set(DELIVERABLE_RESOURCE_MODULE_NAME "${initial}${after_initial}Res.dll")
   set(identity ${PROJECT_BINARY_DIR}/deliverables/${name}/build_identity.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/common/build_identity.cpp.in ${identity} @ONLY)
 

@@ -6,8 +6,8 @@
 
 #include "platform/host/imaging/img_row_reader.h"
 
-// Bits a raster pixel has in each colour system: 8 (palette indices), 24
-// (RGB, kept in 32 bits) or 1; 24 for any other colour system.
+// The bits of a raster pixel as the conversion reads it, from the table of
+// colour-system properties (driver/device/color_system_properties.h).
 int BandBitsPerPixel(int color_system);
 
 // Reads the reader's next row and writes `pixel_count` band pixels to

@@ -1,5 +1,5 @@
 // For start-up tests: a user that records the message boxes it is shown, and
-// the Windows-style path of a file the test put.
+// the Windows-style path of a file the test copied.
 #pragma once
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 
 #include "platform/windows/win_user.h"
 #include "tests/dialogs/plugin_resources_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

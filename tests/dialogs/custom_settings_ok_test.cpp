@@ -4,6 +4,7 @@
 
 #include "platform/host/graphics/ht_object.h"
 #include "tests/dialogs/custom_settings_fixture.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "dialogs/paper_block.h"
 #include "dialogs/paper_defaults.h"
 #include "tests/dialogs/custom_settings_fixture.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "tests/dialogs/custom_settings_fixture.h"
 #include "tests/platform/windows/other_user.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 

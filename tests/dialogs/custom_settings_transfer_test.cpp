@@ -10,6 +10,7 @@
 #include "platform/windows/utf.h"
 #include "platform/windows/win_common_dialogs.h"
 #include "tests/dialogs/custom_settings_fixture.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 

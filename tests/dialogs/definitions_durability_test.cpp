@@ -15,6 +15,7 @@
 
 #include "dialogs/definitions_file.h"
 #include "tests/dialogs/definitions_fixture.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 

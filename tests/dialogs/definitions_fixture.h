@@ -19,6 +19,7 @@
 #include "platform/windows/win_files.h"
 #include "platform/windows/win_text.h"
 #include "tests/platform/windows/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace testing_support {
 

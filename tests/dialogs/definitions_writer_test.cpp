@@ -12,6 +12,7 @@
 #include "dialogs/paper_block.h"
 #include "dialogs/paper_slots.h"
 #include "tests/dialogs/definitions_fixture.h"
+#include "tests/support/read_file_text.h"
 
 namespace {
 

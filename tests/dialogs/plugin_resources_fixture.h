@@ -11,6 +11,7 @@
 #include "platform/mfc/mfc_app.h"
 #include "platform/windows/win_modules.h"
 #include "tests/platform/windows/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace testing_support {
 

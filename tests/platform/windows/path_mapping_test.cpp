@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/windows/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

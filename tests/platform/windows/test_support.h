@@ -3,18 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/win_types.h"
-#include "tests/support/read_file_text.h"
-#include "tests/support/scratch_folder.h"
 
 namespace test_support {
 

@@ -8,6 +8,7 @@
 
 #include "platform/windows/win_user.h"
 #include "tests/platform/windows/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

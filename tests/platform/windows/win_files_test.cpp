@@ -19,6 +19,8 @@
 #include "platform/windows/win_text.h"
 #include "tests/platform/windows/other_user.h"
 #include "tests/platform/windows/test_support.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/windows/utf.h"
 #include "tests/platform/windows/fixtures/module_events.h"
 #include "tests/platform/windows/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
