@@ -66,7 +66,7 @@ TEST_F(ColorPickerTest, TheLibraryIsTakenOnlyFromThePluginsFolder) {
   // A library of that name in the current folder is not the plug-in's.
   testing_support::ScratchFolder elsewhere;
   elsewhere.Copy(std::string(TALVO_BUILD_DIR) + "/bin/drv/color.dll", "color.dll");
-  const test_support::CurrentFolder current(elsewhere.path());
+  const testing_support::CurrentFolder current(elsewhere.path());
   user.pick = 7;
   EXPECT_EQ(RunColorPicker(library, nullptr, 0x0000FF), std::nullopt);
   EXPECT_EQ(library, nullptr);
@@ -81,7 +81,7 @@ TEST_F(ColorPickerTest, TheLibraryIsTakenOnlyFromThePluginsFolder) {
 }
 
 TEST_F(ColorPickerTest, ALibraryWithoutThePickerShowsNothing) {
-  folder.Copy(test_support::FixtureFile("plain_module.dll"), "color.dll");
+  folder.Copy(testing_support::FixtureFile("plain_module.dll"), "color.dll");
   user.pick = 7;
   EXPECT_EQ(RunColorPicker(library, nullptr, 0), std::nullopt);
   EXPECT_NE(library, nullptr);

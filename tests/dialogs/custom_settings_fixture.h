@@ -27,7 +27,7 @@
 namespace testing_support {
 
 // The acting person, who also answers the colour picker and sees help.
-class CustomSettingsUser : public test_support::ActingUser {
+class CustomSettingsUser : public testing_support::ActingUser {
  public:
   int answer_color_picker(const ColorPickerRequest& request) override {
     pickers.push_back(request);

@@ -122,7 +122,7 @@ TEST_F(SavingTest, ACopyThatIsNoRegularFileIsDamagedAndReplaced) {
 }
 
 TEST_F(SavingTest, ACopyAnotherUserOwnsIsDamagedAndReplaced) {
-  const auto other = test_support::FindOtherUser();
+  const auto other = testing_support::FindOtherUser();
   if (!other) GTEST_SKIP() << "needs a second user (run as root)";
   folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
   ASSERT_EQ(::chown(WorkingCopy().c_str(), other->uid, other->gid), 0);

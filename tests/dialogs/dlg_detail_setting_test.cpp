@@ -46,7 +46,7 @@ class PaperConfigTest : public testing_support::PluginResourcesTest {
   }
 
   static std::u16string Text(const DialogOnScreen& d, int id) {
-    return test_support::ControlText(d.control(id));
+    return testing_support::ControlText(d.control(id));
   }
   static LRESULT Position(const DialogOnScreen& d, int id) {
     return SendMessageW(d.control(id), TBM_GETPOS, 0, 0);
@@ -55,7 +55,7 @@ class PaperConfigTest : public testing_support::PluginResourcesTest {
     return SendMessageW(d.control(id), CB_GETCURSEL, 0, 0);
   }
 
-  test_support::ActingUser user;
+  testing_support::ActingUser user;
 };
 
 TEST(PaperConfigTemplate, ThePluginCarriesItAndItsLanguageModuleDoesNot) {

@@ -18,7 +18,7 @@ namespace testing_support {
 class PluginResourcesTest : public ::testing::Test {
  protected:
   PluginResourcesTest() {
-    folder.Copy(test_support::FixtureFile("plugin_resources_en.dll"), "plugin.hpi");
+    folder.Copy(testing_support::FixtureFile("plugin_resources_en.dll"), "plugin.hpi");
     plugin = LoadLibraryW(winpath::FromUnix((folder / "plugin.hpi").string()).c_str());
     AFX_MODULE_STATE* state = AfxGetModuleState();
     saved_ = *state;

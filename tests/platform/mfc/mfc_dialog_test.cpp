@@ -95,7 +95,7 @@ END_MESSAGE_MAP()
 class FrameworkDialogTest : public ::testing::Test {
  protected:
   FrameworkDialogTest()
-      : module_(LoadLibraryW(test_support::FixturePath("dialog_module.dll").c_str())),
+      : module_(LoadLibraryW(testing_support::FixturePath("dialog_module.dll").c_str())),
         previous_(AfxGetResourceHandle()) {
     AfxSetResourceHandle(module_);
   }
@@ -111,7 +111,7 @@ class FrameworkDialogTest : public ::testing::Test {
 
   HMODULE module_;
   HINSTANCE previous_;
-  test_support::ActingUser user;
+  testing_support::ActingUser user;
   ControlsDialog dialog;
 };
 
@@ -150,7 +150,7 @@ TEST_F(FrameworkDialogTest, UpdateDataIgnoresNotificationsToItsOwnWindow) {
     dialog.m_text = u"new";
     EXPECT_TRUE(dialog.UpdateData(FALSE));
     EXPECT_TRUE(dialog.calls.empty());
-    EXPECT_EQ(test_support::ControlText(d.control(kEdit)), u"new");
+    EXPECT_EQ(testing_support::ControlText(d.control(kEdit)), u"new");
     dialog.SetDlgItemText(kEdit, u"x");
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"update x"});
     d.close();
@@ -169,7 +169,7 @@ TEST_F(FrameworkDialogTest, DataExchangeSetsAnEditsTextOnlyWhenItDiffers) {
     dialog.m_text = u"abd";
     dialog.UpdateData(FALSE);
     EXPECT_EQ(Caret(edit), 0u);  // set anew
-    EXPECT_EQ(test_support::ControlText(edit), u"abd");
+    EXPECT_EQ(testing_support::ControlText(edit), u"abd");
     d.close();
   });
 }
@@ -201,7 +201,7 @@ TEST_F(FrameworkDialogTest, ComboTextLoadsByPrefixIgnoringCaseAndSavesTheSelecte
 TEST_F(FrameworkDialogTest, MaxCharsLimitsTypingAndRefusesALongerTextAtSaving) {
   EXPECT_EQ(Run([&](DialogOnScreen& d) {
               EXPECT_TRUE(d.type(kEdit, u"1234567"));  // limited by the opening's exchange
-              EXPECT_EQ(test_support::ControlText(d.control(kEdit)), u"12345");
+              EXPECT_EQ(testing_support::ControlText(d.control(kEdit)), u"12345");
               SetDlgItemTextW(d.window(), kEdit, u"toolong");  // the program is not limited
               SetFocus(d.control(kPress));
               EXPECT_TRUE(d.click(IDOK));

@@ -35,7 +35,7 @@ TEST(FrameworkString, FormatsCutsAndCompares) {
 }
 
 TEST(FrameworkString, LoadsFromTheResourceModuleTheFrameworkWorksFor) {
-  HMODULE module = LoadLibraryW(test_support::FixturePath("dialog_module.dll").c_str());
+  HMODULE module = LoadLibraryW(testing_support::FixturePath("dialog_module.dll").c_str());
   HINSTANCE previous = AfxGetResourceHandle();
   AfxSetResourceHandle(module);
   CString text;
@@ -113,7 +113,7 @@ TEST(FrameworkFileDialog, ShowsItsFilterAndTellsThePathChosen) {
 }
 
 TEST(FrameworkModules, LoadLibraryLoadsByThePathGiven) {
-  HINSTANCE module = AfxLoadLibrary(test_support::FixturePath("plain_module.dll").c_str());
+  HINSTANCE module = AfxLoadLibrary(testing_support::FixturePath("plain_module.dll").c_str());
   ASSERT_NE(module, nullptr);
   EXPECT_TRUE(AfxFreeLibrary(module));
   EXPECT_EQ(AfxLoadLibrary(u"Z:\\no\\such\\module.dll"), nullptr);

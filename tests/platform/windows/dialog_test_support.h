@@ -17,7 +17,7 @@
 #include "tests/platform/windows/fixtures/dialog_ids.h"
 #include "tests/platform/windows/test_support.h"
 
-namespace test_support {
+namespace testing_support {
 
 // One message the dialog procedure heard, with the state of the control at
 // that moment: a combo box's selection, a button's check, a slider's
@@ -185,4 +185,4 @@ class DialogTest : public ::testing::Test {
   ActingUser user;
 };
 
-}  // namespace test_support
+}  // namespace testing_support

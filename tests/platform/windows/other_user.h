@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace test_support {
+namespace testing_support {
 
 struct OtherUser {
   uid_t uid;
@@ -41,4 +41,4 @@ inline int AsUser(const OtherUser& user, const std::function<int()>& act) {
   return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 
-}  // namespace test_support
+}  // namespace testing_support

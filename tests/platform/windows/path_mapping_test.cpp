@@ -11,7 +11,7 @@
 
 namespace {
 
-using test_support::CurrentFolder;
+using testing_support::CurrentFolder;
 using testing_support::ScratchFolder;
 
 struct ToUnixCase {

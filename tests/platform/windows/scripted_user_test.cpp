@@ -12,7 +12,7 @@
 
 namespace {
 
-using test_support::Heard;
+using testing_support::Heard;
 
 TEST(ScriptedUserActions, MalformedActionsAreNamed) {
   struct Case {
@@ -47,12 +47,12 @@ TEST(ScriptedUserActions, MalformedActionsAreNamed) {
   EXPECT_EQ(user.actions_left(), 0u);
 }
 
-class ScriptedUserTest : public test_support::DialogTest {
+class ScriptedUserTest : public testing_support::DialogTest {
  protected:
   INT_PTR RunScript(ScriptedUser& script) {
     User* previous = SetUser(&script);
     const INT_PTR result = DialogBoxParamW(module_, MAKEINTRESOURCEW(kControlsDialog), nullptr,
-                                           test_support::RecordingDialogProc, 0);
+                                           testing_support::RecordingDialogProc, 0);
     SetUser(previous);
     return result;
   }
@@ -84,7 +84,7 @@ TEST_F(ScriptedUserTest, AScriptActsOnWhateverIsOpenInTurn) {
     file_chosen = GetOpenFileNameW(&open);
     inner_open = true;
     DialogBoxParamW(module_, MAKEINTRESOURCEW(kInnerDialog), dialog,
-                    test_support::RecordingDialogProc, 0);
+                    testing_support::RecordingDialogProc, 0);
     inner_open = false;
   };
   std::string shown;

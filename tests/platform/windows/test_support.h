@@ -10,7 +10,7 @@
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/win_types.h"
 
-namespace test_support {
+namespace testing_support {
 
 // Makes `folder` the current folder until the end of the scope.
 class CurrentFolder {
@@ -66,4 +66,4 @@ inline std::u16string FixturePath(const std::string& name) {
   return winpath::FromUnix(FixtureFile(name));
 }
 
-}  // namespace test_support
+}  // namespace testing_support

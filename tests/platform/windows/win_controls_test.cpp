@@ -9,8 +9,8 @@
 
 namespace {
 
-using test_support::DialogTest;
-using test_support::Heard;
+using testing_support::DialogTest;
+using testing_support::Heard;
 
 std::vector<UINT> Only(const std::vector<UINT>& codes, std::initializer_list<UINT> wanted) {
   std::vector<UINT> kept;
@@ -21,7 +21,7 @@ std::vector<UINT> Only(const std::vector<UINT>& codes, std::initializer_list<UIN
 }
 
 std::u16string Text(HWND window) {
-  return test_support::ControlText(window);
+  return testing_support::ControlText(window);
 }
 
 void Fill(HWND combo, std::initializer_list<const char16_t*> entries) {

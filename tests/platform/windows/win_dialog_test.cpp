@@ -5,8 +5,8 @@
 
 namespace {
 
-using test_support::DialogTest;
-using test_support::Heard;
+using testing_support::DialogTest;
+using testing_support::Heard;
 
 TEST_F(DialogTest, TheTemplateMakesTheControlsInTabOrderAndTheFocusGoesToTheFirstTabStop) {
   Run([&](DialogOnScreen& d) {
@@ -59,7 +59,7 @@ TEST_F(DialogTest, ADialogLeftOpenIsClosedAsWithItsCloseBox) {
 
   User* previous = SetUser(nullptr);  // nobody at the screen: the same
   EXPECT_EQ(DialogBoxParamW(module_, MAKEINTRESOURCEW(kInnerDialog), nullptr,
-                            test_support::RecordingDialogProc, 0),
+                            testing_support::RecordingDialogProc, 0),
             IDCANCEL);
   SetUser(previous);
 }
@@ -83,7 +83,7 @@ TEST_F(DialogTest, TheOwnerAndAnOuterDialogCannotBeUsedWhileAModalDialogRuns) {
   record.on_heard = [&](HWND dialog, const Heard& h) {
     if (h.id == kPress && h.code == BN_CLICKED) {
       DialogBoxParamW(module_, MAKEINTRESOURCEW(kInnerDialog), dialog,
-                      test_support::RecordingDialogProc, 0);
+                      testing_support::RecordingDialogProc, 0);
     }
   };
   HWND outer = nullptr;
@@ -102,7 +102,7 @@ TEST_F(DialogTest, TheOwnerAndAnOuterDialogCannotBeUsedWhileAModalDialogRuns) {
     EXPECT_TRUE(inner.press_enter());
   });
   EXPECT_EQ(DialogBoxParamW(module_, MAKEINTRESOURCEW(kControlsDialog), owner,
-                            test_support::RecordingDialogProc, 0),
+                            testing_support::RecordingDialogProc, 0),
             IDCANCEL);
   EXPECT_EQ(user.dialogs_run, 2);
   EXPECT_TRUE(IsWindowEnabled(owner));
@@ -112,17 +112,17 @@ TEST_F(DialogTest, TheOwnerAndAnOuterDialogCannotBeUsedWhileAModalDialogRuns) {
 
 TEST_F(DialogTest, AMissingTemplateMakesNoDialog) {
   EXPECT_EQ(DialogBoxParamW(module_, MAKEINTRESOURCEW(999), nullptr,
-                            test_support::RecordingDialogProc, 0),
+                            testing_support::RecordingDialogProc, 0),
             -1);
   EXPECT_EQ(CreateDialogParamW(module_, MAKEINTRESOURCEW(999), nullptr,
-                               test_support::RecordingDialogProc, 0),
+                               testing_support::RecordingDialogProc, 0),
             nullptr);
   EXPECT_EQ(user.dialogs_run, 0);
 }
 
 TEST_F(DialogTest, AModelessDialogLivesUntilItIsDestroyed) {
   HWND dialog = CreateDialogParamW(module_, MAKEINTRESOURCEW(kInnerDialog), nullptr,
-                                   test_support::RecordingDialogProc, 0);
+                                   testing_support::RecordingDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowVisible(dialog));  // its template does not make it visible
   ShowWindow(dialog, SW_SHOW);

@@ -296,7 +296,7 @@ TEST_F(WinFilesTest, TheTemporaryFolderIsTheUsersOwn) {
 // the user's first run: only a folder of the user's own that no one else
 // may enter is taken.
 TEST_F(WinFilesTest, ATemporaryFolderAnotherUserPlantedIsRefused) {
-  const auto other = test_support::FindOtherUser();
+  const auto other = testing_support::FindOtherUser();
   if (!other) GTEST_SKIP() << "needs a second user (run as root)";
   const passwd* user = ::getpwuid(other->uid);
   ASSERT_NE(user, nullptr);
@@ -339,7 +339,7 @@ TEST_F(WinFilesTest, ATemporaryFolderAnotherUserPlantedIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.plant();
-    EXPECT_EQ(test_support::AsUser(*other, query), c.expected);
+    EXPECT_EQ(testing_support::AsUser(*other, query), c.expected);
     std::filesystem::remove(name);
     std::filesystem::remove(name + ".real");
   }

@@ -18,10 +18,10 @@
 
 namespace {
 
-using test_support::CurrentFolder;
-using test_support::FixtureFile;
-using test_support::FixturePath;
-using test_support::GuardedBuffer;
+using testing_support::CurrentFolder;
+using testing_support::FixtureFile;
+using testing_support::FixturePath;
+using testing_support::GuardedBuffer;
 using testing_support::ScratchFolder;
 
 using Events = std::vector<std::string>;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using test_support::GuardedBuffer;
+using testing_support::GuardedBuffer;
 
 // The four parts, each in a buffer whose unused cells hold a guard.
 struct SplitBuffers {

@@ -19,9 +19,9 @@
 
 namespace {
 
-using test_support::FixtureFile;
-using test_support::FixturePath;
-using test_support::GuardedBuffer;
+using testing_support::FixtureFile;
+using testing_support::FixturePath;
+using testing_support::GuardedBuffer;
 using testing_support::ScratchFolder;
 
 class LoadedFixture : public testing::Test {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using test_support::GuardedBuffer;
+using testing_support::GuardedBuffer;
 
 // ---------------------------------------------------------------- copy/cat
 
