@@ -52,7 +52,7 @@ function(talvo_host_toolkit variant)
   target_link_libraries(plotcfg${variant} PUBLIC hgfx${variant})
 
   add_library(pm${variant} SHARED ${root}/configfile/pm_object.cpp ${root}/configfile/pm_values.cpp)
-  target_link_libraries(pm${variant} PUBLIC plotcfg${variant})
+  target_link_libraries(pm${variant} PUBLIC plotcfg${variant} PRIVATE posixfiles)
 
   add_library(pmutil${variant} SHARED ${root}/capsloader/pm_drc_caps_loader.cpp)
   target_link_libraries(pmutil${variant} PUBLIC pm${variant} hcreg${variant})

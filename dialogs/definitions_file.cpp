@@ -1,21 +1,25 @@
 #include "dialogs/definitions_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "platform/windows/path_mapping.h"
+#include "common/module_folder.h"
+#include "platform/windows/win_errors.h"
 #include "platform/windows/win_files.h"
+#include "platform/windows/win_random.h"
+#include "platform/windows/win_security.h"
 #include "platform/windows/win_text.h"
 
-HANDLE OpenFileForRead(const WCHAR* path) {
-  return CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+HANDLE OpenFileForRead(const WCHAR* path, bool no_link) {
+  return CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                     no_link ? FILE_FLAG_OPEN_REPARSE_POINT : 0, nullptr);
 }
 
 HANDLE CreateFileForWrite(const WCHAR* path) {
   return CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                     nullptr, CREATE_ALWAYS, 0, nullptr);
+                     nullptr, CREATE_NEW, 0, nullptr);
 }
 
 DWORD GetFileLength(HANDLE file) {
@@ -38,7 +42,22 @@ BOOL CloseFile(HANDLE file) {
   return CloseHandle(file);
 }
 
+std::u16string LastErrorText() {
+  const DWORD error = GetLastError();
+  WCHAR text[512];
+  if (FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                     text, sizeof text / sizeof text[0], nullptr) > 0) {
+    return text;
+  }
+  const std::string number = "error " + std::to_string(error);
+  return std::u16string(number.begin(), number.end());
+}
+
 namespace {
+
+constexpr int kNameAttempts = 16;
+constexpr std::u16string_view kTemporaryEnd = u".tmp";
+constexpr std::size_t kRandomHexDigits = 16;
 
 std::optional<BY_HANDLE_FILE_INFORMATION> Identity(const WCHAR* path) {
   const HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -49,6 +68,71 @@ std::optional<BY_HANDLE_FILE_INFORMATION> Identity(const WCHAR* path) {
   CloseHandle(file);
   if (!known) return std::nullopt;
   return information;
+}
+
+bool OwnedByUser(HANDLE file) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                      nullptr, &descriptor) != ERROR_SUCCESS) {
+    return false;
+  }
+  DWORD size = 0;
+  GetTokenInformation(GetCurrentProcessToken(), TokenUser, nullptr, 0, &size);
+  // Allocated as pointers, so that the token's record lies aligned.
+  std::vector<void*> user(size / sizeof(void*) + 1);
+  const bool own =
+      GetTokenInformation(GetCurrentProcessToken(), TokenUser, user.data(),
+                          static_cast<DWORD>(user.size() * sizeof(void*)), &size) &&
+      EqualSid(owner, static_cast<const TOKEN_USER*>(static_cast<void*>(user.data()))->User.Sid);
+  LocalFree(descriptor);
+  return own;
+}
+
+std::u16string HexDigits(unsigned int value) {
+  constexpr char16_t kDigits[] = u"0123456789abcdef";
+  std::u16string digits(8, u'0');
+  for (int at = 7; at >= 0; --at, value >>= 4)
+    digits[static_cast<std::size_t>(at)] = kDigits[value & 0xF];
+  return digits;
+}
+
+// "<path>.<16 random hex digits>.tmp", which nobody can guess ahead.
+bool TemporaryName(const std::u16string& path, std::u16string& name) {
+  unsigned int high = 0;
+  unsigned int low = 0;
+  if (rand_s(&high) != 0 || rand_s(&low) != 0) return false;
+  name = path + u"." + HexDigits(high) + HexDigits(low) + std::u16string(kTemporaryEnd);
+  return true;
+}
+
+bool IsTemporaryNameOf(std::u16string_view name, std::u16string_view file_name) {
+  if (name.size() != file_name.size() + 1 + kRandomHexDigits + kTemporaryEnd.size() ||
+      !name.starts_with(file_name) || name[file_name.size()] != u'.' ||
+      !name.ends_with(kTemporaryEnd)) {
+    return false;
+  }
+  for (const char16_t c : name.substr(file_name.size() + 1, kRandomHexDigits)) {
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
+  }
+  return true;
+}
+
+// The temporaries that saves of `path` killed between writing and moving
+// left beside it; only a holder of the file's lock may take them away.
+void RemoveLeftoverTemporaries(const std::u16string& path) {
+  const std::u16string folder = path.substr(0, FolderPartLength(path));
+  const std::u16string file_name = path.substr(folder.size());
+  WIN32_FIND_DATAW found;
+  const HANDLE search =
+      FindFirstFileW((path + u".*" + std::u16string(kTemporaryEnd)).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (IsTemporaryNameOf(found.cFileName, file_name)) {
+      DeleteFileW((folder + found.cFileName).c_str());
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
 }
 
 }  // namespace
@@ -64,63 +148,113 @@ bool SameFile(const WCHAR* a, const WCHAR* b) {
   return _wcsicmp(a, b) == 0;
 }
 
-namespace {
-
-bool UnixPathOf(const WCHAR* path, std::string& unix_path) {
-  return path != nullptr && path[0] != 0 && winpath::ToExistingUnix(path, unix_path);
-}
-
-}  // namespace
-
 DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size,
                                     bool own_only) {
-  using settingsfile::ReadResult;
-  std::string unix_path;
-  std::string bytes;
-  const ReadResult read =
-      UnixPathOf(path, unix_path)
-          ? settingsfile::ReadWhole(unix_path, size > 0 ? size - 1 : 0, own_only, bytes)
-          : ReadResult::kAbsent;
-  switch (read) {
-    case ReadResult::kAbsent:
-      return DefinitionsRead::kAbsent;
-    case ReadResult::kNotOpened:
-      return DefinitionsRead::kNotOpened;
-    case ReadResult::kRead:
-      std::memcpy(text, bytes.data(), bytes.size());
-      text[bytes.size()] = 0;
-      return DefinitionsRead::kRead;
-    case ReadResult::kNotTrusted:
-    case ReadResult::kTooLong:
-    case ReadResult::kUnreadable:
-      break;
+  const HANDLE file =
+      path != nullptr && path[0] != 0 ? OpenFileForRead(path, own_only) : INVALID_HANDLE_VALUE;
+  DefinitionsRead result = DefinitionsRead::kRead;
+  if (file == INVALID_HANDLE_VALUE) {
+    switch (path != nullptr && path[0] != 0 ? GetLastError() : ERROR_PATH_NOT_FOUND) {
+      case ERROR_FILE_NOT_FOUND:
+      case ERROR_PATH_NOT_FOUND:
+        return DefinitionsRead::kAbsent;
+      case ERROR_STOPPED_ON_SYMLINK:
+      case ERROR_BAD_FILE_TYPE:
+        result = DefinitionsRead::kNotTrusted;
+        break;
+      default:
+        return DefinitionsRead::kNotOpened;
+    }
+  } else {
+    const DWORD length = GetFileLength(file);
+    if (own_only && !OwnedByUser(file)) {
+      result = DefinitionsRead::kNotTrusted;
+    } else if (length == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS) {
+      result = DefinitionsRead::kUnreadable;
+    } else if (length == INVALID_FILE_SIZE || length >= size) {
+      result = DefinitionsRead::kTooLong;
+    } else if (ReadWholeFile(file, text, length) != length) {
+      result = DefinitionsRead::kUnreadable;
+    } else {
+      text[length] = 0;
+    }
+    if (!CloseFile(file) && result == DefinitionsRead::kRead) result = DefinitionsRead::kUnreadable;
   }
-  if (size > 0) text[0] = 0;
-  return read == ReadResult::kTooLong      ? DefinitionsRead::kTooLong
-         : read == ReadResult::kNotTrusted ? DefinitionsRead::kNotTrusted
-                                           : DefinitionsRead::kUnreadable;
+  if (result != DefinitionsRead::kRead && size > 0) text[0] = 0;
+  return result;
 }
 
 bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length,
-                          bool replace_existing, std::string* why) {
-  std::string unix_path;
-  const int error =
-      UnixPathOf(path, unix_path)
-          ? settingsfile::Replace(unix_path, std::string_view(text, length),
-                                  {.keep_mode = false, .replace_existing = replace_existing})
-          : ENOENT;
-  if (error != 0 && why != nullptr) *why = settingsfile::Cause(error);
-  return error == 0;
+                          bool replace_existing, std::u16string* why) {
+  const std::u16string target = path != nullptr ? path : u"";
+  std::u16string temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < kNameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
+    if (!TemporaryName(target, temporary)) break;
+    file = CreateFileForWrite(temporary.c_str());
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  std::u16string cause;
+  bool written = file != INVALID_HANDLE_VALUE;
+  if (!written) {
+    cause = LastErrorText();
+  } else {
+    // The texts are far below 4 GB.
+    const auto count = static_cast<DWORD>(length);
+    written = WriteWholeFile(file, text, count) == count && FlushFileBuffers(file);
+    if (!written) cause = LastErrorText();
+    // A close that fails may have lost what was written.
+    if (!CloseFile(file) && written) {
+      written = false;
+      cause = LastErrorText();
+    }
+    if (written) {
+      const DWORD flags =
+          MOVEFILE_WRITE_THROUGH | (replace_existing ? MOVEFILE_REPLACE_EXISTING : 0);
+      if (MoveFileExW(temporary.c_str(), target.c_str(), flags)) return true;
+      // Another process put the file in place first: that one stays.
+      written = !replace_existing && GetLastError() == ERROR_FILE_EXISTS;
+      if (!written) cause = LastErrorText();
+    }
+    DeleteFileW(temporary.c_str());
+  }
+  if (!written && why != nullptr) *why = target + u": " + cause;
+  return written;
 }
 
-std::unique_ptr<settingsfile::Lock> LockDefinitionsFile(const WCHAR* path, std::string& why) {
-  std::string unix_path;
-  if (!UnixPathOf(path, unix_path)) {
-    why = settingsfile::Cause(ENOENT);
-    return nullptr;
+DefinitionsLock::DefinitionsLock(const WCHAR* path) {
+  const std::u16string file = path != nullptr ? path : u"";
+  const std::u16string lock = file + u".lock";
+  file_ = CreateFileW(lock.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                      OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file_ == INVALID_HANDLE_VALUE) {
+    problem_ = lock + u": " + LastErrorText();
+    return;
   }
-  auto lock = std::make_unique<settingsfile::Lock>(unix_path);
-  if (lock->error() == 0) return lock;
-  why = settingsfile::Cause(lock->error());
-  return nullptr;
+  BY_HANDLE_FILE_INFORMATION information{};
+  OVERLAPPED whole{};
+  if (!GetFileInformationByHandle(file_, &information)) {
+    problem_ = lock + u": " + LastErrorText();
+  } else if (information.nNumberOfLinks != 1) {
+    // A hard link to another file is no lock of this one.
+    problem_ = lock + u" has more than one link";
+  } else if (!OwnedByUser(file_)) {
+    problem_ = lock + u" belongs to another user";
+  } else if (!LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    problem_ = GetLastError() == ERROR_LOCK_VIOLATION ? file + u" is being saved by another program"
+                                                      : lock + u": " + LastErrorText();
+  }
+  if (!problem_.empty()) {
+    CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+    return;
+  }
+  RemoveLeftoverTemporaries(file);
+}
+
+DefinitionsLock::~DefinitionsLock() {
+  if (!held()) return;
+  OVERLAPPED whole{};
+  UnlockFileEx(file_, 0, MAXDWORD, MAXDWORD, &whole);
+  CloseHandle(file_);
 }

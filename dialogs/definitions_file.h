@@ -1,18 +1,18 @@
 // Reading and writing the advanced-definitions file. A file is opened and
-// closed within one operation.
+// closed within one operation; a file is replaced whole, and the working
+// copy only under its lock.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 
-#include "platform/windows/settings_file.h"
 #include "platform/windows/win_types.h"
 
-// An existing file for reading, shared for reading; INVALID_HANDLE_VALUE when
-// it cannot be opened.
-HANDLE OpenFileForRead(const WCHAR* path);
-// A file created anew (an existing one is emptied) for reading and writing;
+// An existing file for reading, shared for reading; with `no_link` a link at
+// the path is not followed. INVALID_HANDLE_VALUE when it cannot be opened.
+HANDLE OpenFileForRead(const WCHAR* path, bool no_link = false);
+// A new file for reading and writing, made only where nothing is yet, so
+// that no file planted or linked at the name is written through.
 // INVALID_HANDLE_VALUE when it cannot be created.
 HANDLE CreateFileForWrite(const WCHAR* path);
 // The file's size; 0xFFFFFFFF when it cannot be had or does not fit 32 bits,
@@ -44,14 +44,35 @@ DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t s
 
 // Replaces the file at `path` with `length` bytes of text, so that it holds
 // either its previous content or the new one whole, even when the process
-// dies or a write fails midway: the text goes to a temporary file of an
-// unpredictable name beside it, made 0600, which is flushed to the disk and
-// renamed over it. With `replace_existing` false a file already there stays
-// and counts as written. False, with the cause in `why` when given, when the
+// dies or a write fails midway: the text goes to a new file of an
+// unpredictable name beside it, which is put on the disk and moved over it.
+// With `replace_existing` false a file already there stays and counts as
+// written. False, with the file and the cause in `why` when given, when the
 // file could not be replaced; it then keeps its previous content.
 bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t length,
-                          bool replace_existing = true, std::string* why = nullptr);
+                          bool replace_existing = true, std::u16string* why = nullptr);
 
-// The lock that serialises the rewrites of the definitions file at `path`
-// among processes; null, with the cause in `why`, when it cannot be had.
-std::unique_ptr<settingsfile::Lock> LockDefinitionsFile(const WCHAR* path, std::string& why);
+// Serialises the saves of the definitions file at a path among processes: a
+// lock on "<path>.lock", a regular file of the user's own with one link, made
+// when absent and left in place. A holder stopped for good delays a save a
+// few seconds, then the save is refused. Once held, the temporary files that
+// saves killed midway left beside the file are removed.
+class DefinitionsLock {
+ public:
+  explicit DefinitionsLock(const WCHAR* path);
+  ~DefinitionsLock();
+  DefinitionsLock(const DefinitionsLock&) = delete;
+  DefinitionsLock& operator=(const DefinitionsLock&) = delete;
+
+  bool held() const { return file_ != INVALID_HANDLE_VALUE; }
+  // Why it is not held, naming the file at fault.
+  const std::u16string& problem() const { return problem_; }
+
+ private:
+  HANDLE file_ = INVALID_HANDLE_VALUE;
+  std::u16string problem_;
+};
+
+// What the last failed platform call found, for a message that puts the file
+// before it: "No space left on device".
+std::u16string LastErrorText();

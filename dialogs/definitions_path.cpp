@@ -1,7 +1,11 @@
 #include "dialogs/definitions_path.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/build_identity.h"
 #include "common/module_folder.h"
+#include "dialogs/definitions_file.h"
 #include "dialogs/definitions_state.h"
 #include "platform/mfc/mfc_module_state.h"
 #include "platform/windows/win_files.h"
@@ -11,14 +15,12 @@ namespace {
 
 constexpr DWORD kFolderQuerySize = 2048;
 
-bool TemporaryFolder(WCHAR (&folder)[kFolderQuerySize]) {
-  const DWORD length = GetTempPathW(kFolderQuerySize, folder);
-  return length > 0 && length < kFolderQuerySize;
-}
-
-bool PluginFolder(WCHAR (&folder)[kFolderQuerySize]) {
-  const HMODULE plugin = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
-  return plugin != nullptr && ModuleFolder(plugin, folder, kFolderQuerySize);
+// Says why there is no working copy, cut to fit.
+bool Unavailable(const std::u16string& why) {
+  const std::size_t length = std::min(why.size(), kDefinitionsPathSize - 1);
+  why.copy(g_definitions_path_problem, length);
+  g_definitions_path_problem[length] = 0;
+  return false;
 }
 
 }  // namespace
@@ -26,12 +28,23 @@ bool PluginFolder(WCHAR (&folder)[kFolderQuerySize]) {
 bool SetDefinitionsPath() {
   g_definitions_folder[0] = 0;
   g_definitions_path[0] = 0;
+  g_definitions_path_problem[0] = 0;
   WCHAR folder[kFolderQuerySize];
-  const bool found = kHostInterface == 12 ? TemporaryFolder(folder) : PluginFolder(folder);
-  if (!found || wcscpy_s(g_definitions_path, kDefinitionsPathSize, folder) != 0 ||
+  if (kHostInterface == 12) {
+    const DWORD length = GetTempPathW(kFolderQuerySize, folder);
+    // The query names the folder it refused.
+    if (length == 0) return Unavailable(LastErrorText());
+    if (length >= kFolderQuerySize) return Unavailable(u"the temporary folder's path is too long");
+  } else {
+    const HMODULE plugin = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
+    if (plugin == nullptr || !ModuleFolder(plugin, folder, kFolderQuerySize)) {
+      return Unavailable(u"the plug-in's folder is unknown");
+    }
+  }
+  if (wcscpy_s(g_definitions_path, kDefinitionsPathSize, folder) != 0 ||
       wcscat_s(g_definitions_path, kDefinitionsPathSize, kDefinitionsFileName) != 0) {
     g_definitions_path[0] = 0;
-    return false;
+    return Unavailable(std::u16string(folder) + u": the path is too long");
   }
   wcscpy_s(g_definitions_folder, kDefinitionsPathSize, folder);
   return true;

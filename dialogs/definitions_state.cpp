@@ -2,6 +2,7 @@
 
 WCHAR g_definitions_path[kDefinitionsPathSize] = {};
 WCHAR g_definitions_folder[kDefinitionsPathSize] = {};
+WCHAR g_definitions_path_problem[kDefinitionsPathSize] = {};
 char g_definitions_text[kDefinitionsTextSize] = {};
 int g_definitions_valid = 0;
 PaperBlock g_paper_blocks[kPaperBlockCount] = {};

@@ -36,6 +36,9 @@ struct PaperConfigValues {
 // The working copy of the definitions file, and its folder.
 extern WCHAR g_definitions_path[kDefinitionsPathSize];
 extern WCHAR g_definitions_folder[kDefinitionsPathSize];
+// Why there is no working copy when the path is empty, naming the folder at
+// fault.
+extern WCHAR g_definitions_path_problem[kDefinitionsPathSize];
 // The file's text, NUL-terminated.
 extern char g_definitions_text[kDefinitionsTextSize];
 // 1 when the text read at the opening passed ValidateDefinitions.

@@ -49,53 +49,41 @@ bool MakeDefinitions(BlockText block_text) {
   return true;
 }
 
-bool WriteDefinitionsText(bool replace_existing, std::string* why) {
-  return WriteDefinitionsFile(g_definitions_path, g_definitions_text,
-                              std::strlen(g_definitions_text), replace_existing, why);
-}
-
 using BlockValues = int[kPaperValueCount];
 
 void Parse(std::string_view block, BlockValues& v) {
   ParsePaperBlock(block, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]);
 }
 
-bool ChangedSinceRead(int block) {
-  if (g_paper_values_read_valid == 0) return true;
-  BlockValues now = {};
-  Parse(g_paper_blocks[block], now);
-  return std::memcmp(now, g_paper_values_read[block], sizeof now) != 0;
-}
-
-// The blocks of the working copy as it is now take the place of the ones
-// this dialog left unchanged. False when the copy is there and cannot be
-// read, so that nothing may replace it.
-bool TakeUnchangedBlocksFromFile(std::string* why) {
+// The values of each paper block of the working copy as it is now take the
+// place of those this dialog left unchanged. False when the copy is there
+// and cannot be read, so that nothing may replace it.
+bool TakeUnchangedValuesFromFile(std::u16string* why) {
   std::vector<char> text(kDefinitionsTextSize);
   switch (ReadDefinitionsFile(g_definitions_path, text.data(), text.size(), true)) {
     case DefinitionsRead::kRead:
       break;
     case DefinitionsRead::kNotOpened:
     case DefinitionsRead::kUnreadable:
-      if (why != nullptr) *why = "cannot be read";
+      if (why != nullptr) *why = std::u16string(g_definitions_path) + u": cannot be read";
       return false;
     case DefinitionsRead::kAbsent:
     case DefinitionsRead::kTooLong:
     case DefinitionsRead::kNotTrusted:
       return true;
   }
-  if (ValidateDefinitions(text.data()) == 0) return true;
-  std::vector<PaperBlock> ours(kPaperBlockCount);
-  bool changed[kPaperBlockCount];
-  for (int block = 0; block < kPaperBlockCount; ++block) {
-    changed[block] = ChangedSinceRead(block);
-    std::memcpy(ours[static_cast<std::size_t>(block)], g_paper_blocks[block], kPaperBlockSize);
-  }
+  if (g_paper_values_read_valid == 0 || ValidateDefinitions(text.data()) == 0) return true;
+  int ours[kPaperBlockCount][kPaperValueCount] = {};
+  for (int block = 0; block < kPaperBlockCount; ++block) Parse(g_paper_blocks[block], ours[block]);
   ExtractPaperBlocks(text.data());
   for (int block = 0; block < kPaperBlockCount; ++block) {
-    if (changed[block]) {
-      std::memcpy(g_paper_blocks[block], ours[static_cast<std::size_t>(block)], kPaperBlockSize);
+    BlockValues values = {};
+    Parse(g_paper_blocks[block], values);
+    for (int i = 0; i < kPaperValueCount; ++i) {
+      if (ours[block][i] != g_paper_values_read[block][i]) values[i] = ours[block][i];
     }
+    FormatPaperBlock(g_paper_blocks[block], kPaperBlockSize, values[0], values[1], values[2],
+                     values[3], values[4], values[5], values[6], values[7], values[8], values[9]);
   }
   return true;
 }
@@ -118,9 +106,16 @@ void MakeDefaultDefinitions() {
   });
 }
 
+bool WriteWorkingCopy(const char* text, std::size_t length, bool replace_existing) {
+  if (g_definitions_path[0] == 0) return false;
+  const DefinitionsLock lock(g_definitions_path);
+  return lock.held() &&
+         WriteDefinitionsFile(g_definitions_path, text, length, replace_existing, nullptr);
+}
+
 bool WriteDefaultDefinitions(bool replace_existing) {
   MakeDefaultDefinitions();
-  return WriteDefinitionsText(replace_existing, nullptr);
+  return WriteWorkingCopy(g_definitions_text, std::strlen(g_definitions_text), replace_existing);
 }
 
 void NotePaperBlocksRead() {
@@ -131,18 +126,23 @@ void NotePaperBlocksRead() {
   g_paper_values_read_valid = 1;
 }
 
-bool RewriteDefinitions(std::string* why) {
-  std::string cause;
-  const auto lock = LockDefinitionsFile(g_definitions_path, cause);
-  bool written = lock != nullptr && TakeUnchangedBlocksFromFile(&cause);
-  if (written) {
-    int values[kPaperValueCount] = {};
-    written = MakeDefinitions([&values](int paper, int section) {
-      Parse(g_paper_blocks[2 * (paper - 1) + section], values);
-      return Format(values);
-    });
-    if (!written) cause = "too long";
-    written = written && WriteDefinitionsText(true, &cause);
+bool RewriteDefinitions(std::u16string* why) {
+  std::u16string cause = g_definitions_path_problem;
+  bool written = false;
+  if (g_definitions_path[0] != 0) {
+    const DefinitionsLock lock(g_definitions_path);
+    cause = lock.problem();
+    written = lock.held() && TakeUnchangedValuesFromFile(&cause);
+    if (written) {
+      int values[kPaperValueCount] = {};
+      written = MakeDefinitions([&values](int paper, int section) {
+        Parse(g_paper_blocks[2 * (paper - 1) + section], values);
+        return Format(values);
+      });
+      if (!written) cause = std::u16string(g_definitions_path) + u": too long";
+      written = written && WriteDefinitionsFile(g_definitions_path, g_definitions_text,
+                                                std::strlen(g_definitions_text), true, &cause);
+    }
   }
   if (!written && why != nullptr) *why = cause;
   return written;

@@ -185,6 +185,9 @@ class CDlgCustomSettings : public CDialog {
   void EnableConversionControls();
   void CloseUpColor(const ColorRow& row);
   void ToggleRow(int row);
+  // At OK: the other resolution's items (1: the _720 ones) from the gamma,
+  // bidirectional and paper-config values.
+  void WriteOtherResolutionItems(int other);
 
   // The opening, step by step.
   void OpenWorkingCopy();

@@ -10,7 +10,6 @@
 #include "dialogs/definitions_writer.h"
 #include "dialogs/dlg_custom_settings.h"
 #include "dialogs/paper_slots.h"
-#include "platform/windows/utf.h"
 #include "platform/windows/win_user.h"
 #include "resources/dialog_ids.h"
 
@@ -53,12 +52,11 @@ int SavePaperBlocks(CWnd& dialog) {
     Tell(dialog, text);
     return kDefinitionsNotSaved;
   }
-  std::string why;
+  std::u16string why;
   if (RewriteDefinitions(&why)) return kDefinitionsCommitted;
   text.LoadString(kTextDefinitionsNotSaved);
   text += CString(u"\n\n");
-  text += CString(g_definitions_path);
-  text += CString(u": " + Utf16FromUtf8(why));
+  text += CString(why.c_str());
   Tell(dialog, text);
   return kDefinitionsNotSaved;
 }
@@ -105,11 +103,21 @@ void CDlgCustomSettings::OnOK() {
   StorePaper(paper, m_nCartridge);
   g_definitions_committed = SavePaperBlocks(*this);
 
+  // Mend: a paper without a block (an index outside its list) has no values
+  // at the other resolution; that resolution's items keep what they hold.
   const bool at_360 = m_fResolutionX == 360.0f;
-  ::LoadPaperBlock(paper, at_360 ? 720.0f : 360.0f, m_nCartridge, &m_nGamma, &m_nBothSide,
-                   &v.ink_density, &v.drying_time, &v.feed_offset, &v.suction, &v.cut_method,
-                   &v.paper_thickness, &v.platen_gap, &v.eject_roller);
-  const int other = at_360 ? 1 : 0;
+  const float other_resolution = at_360 ? 720.0f : 360.0f;
+  if (PaperBlockBuffer(other_resolution, m_nCartridge, paper) != nullptr) {
+    ::LoadPaperBlock(paper, other_resolution, m_nCartridge, &m_nGamma, &m_nBothSide, &v.ink_density,
+                     &v.drying_time, &v.feed_offset, &v.suction, &v.cut_method, &v.paper_thickness,
+                     &v.platen_gap, &v.eject_roller);
+    WriteOtherResolutionItems(at_360 ? 1 : 0);
+  }
+  EndDialog(IDOK);
+}
+
+void CDlgCustomSettings::WriteOtherResolutionItems(int other) {
+  const PaperConfigValues& v = g_paper_config;
   struct OtherItem {
     const WCHAR* name;
     HT_Item_Reference* reference;
@@ -132,7 +140,6 @@ void CDlgCustomSettings::OnOK() {
     *item.reference = FindCustomItem(current.get(), item.name);
   }
   for (const OtherItem& item : others) WriteLong(*item.reference, item.value);
-  EndDialog(IDOK);
 }
 
 void CDlgCustomSettings::OnCancel() {

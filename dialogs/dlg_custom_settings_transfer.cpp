@@ -8,6 +8,7 @@
 #include "dialogs/definitions_file.h"
 #include "dialogs/definitions_state.h"
 #include "dialogs/definitions_text.h"
+#include "dialogs/definitions_writer.h"
 #include "dialogs/dlg_custom_settings.h"
 #include "platform/mfc/mfc_file_dialog.h"
 #include "platform/windows/win_text.h"
@@ -110,8 +111,7 @@ void CDlgCustomSettings::OnImport() {
   // Mend: the working copy becomes the text validated, not whatever the
   // file holds by now. A copy that cannot be written is not reported: OK
   // rewrites it from the blocks.
-  WriteDefinitionsFile(g_definitions_path, text.data(),
-                       std::char_traits<char>::length(text.data()));
+  WriteWorkingCopy(text.data(), std::char_traits<char>::length(text.data()));
   ExtractPaperBlocks(text.data());
   // Every imported block counts at OK, not only those changed after, and
   // the copy the opening could not read is now meant to be replaced.

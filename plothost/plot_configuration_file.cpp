@@ -6,8 +6,8 @@
 #include "platform/host/configfile/pm_object.h"
 #include "platform/host/configfile/pm_values.h"
 #include "platform/host/plotcfg/ht_exception.h"
+#include "platform/posix/settings_file.h"
 #include "platform/windows/path_mapping.h"
-#include "platform/windows/settings_file.h"
 #include "platform/windows/utf.h"
 
 namespace plothost {
@@ -18,8 +18,9 @@ constexpr const char16_t* kSaveWhere = u"SaveCustomItems";
 // As much as the host's configuration files may hold.
 constexpr std::size_t kLongestConfiguration = std::size_t{16} << 20;
 
-[[noreturn]] void CannotSave(const std::string& unix_path, const std::string& why) {
-  const std::u16string what = Utf16FromUtf8("cannot save: " + unix_path + why);
+// "cannot save: " and the file at fault with what is wrong with it.
+[[noreturn]] void CannotSave(const std::string& why) {
+  const std::u16string what = Utf16FromUtf8("cannot save: " + why);
   throw HT_Error(nullptr, HT_MESSAGE_CONFIG_FILE, kSaveWhere, what.c_str(), u"");
 }
 
@@ -181,13 +182,14 @@ void SaveCustomItems(const std::string& unix_path, const std::vector<SavedItem>&
   const std::u16string path = winpath::FromUnix(unix_path);
   const PM_Value_Reader reader(kSaveWhere, Utf16FromUtf8(unix_path));
   // Another run saving the same file waits, and this one then changes its
-  // items in the file as that run left it.
+  // items in the file as that run left it; every path to the file takes the
+  // one lock.
   const settingsfile::Lock lock(unix_path);
-  if (lock.error() != 0) CannotSave(unix_path, ": " + settingsfile::Cause(lock.error()));
+  if (lock.error() != 0) CannotSave(lock.Problem(unix_path));
   std::string text;
   if (settingsfile::ReadWhole(unix_path, kLongestConfiguration, false, text) !=
       settingsfile::ReadResult::kRead) {
-    CannotSave(unix_path, ": cannot be read");
+    CannotSave(unix_path + ": cannot be read");
   }
   PM_Object file;
   file.load_text(text, path.c_str(), PM_FILE_PLOT_CONFIG, u"\\");
@@ -219,8 +221,7 @@ void SaveCustomItems(const std::string& unix_path, const std::vector<SavedItem>&
     text += lines[i];
   }
   const int error = PM_Replace_File(path.c_str(), text);
-  if (error == settingsfile::kReadOnly) CannotSave(unix_path, " is read-only");
-  if (error != 0) CannotSave(unix_path, ": " + settingsfile::Cause(error));
+  if (error != 0) CannotSave(settingsfile::Describe(unix_path, error));
 }
 
 }  // namespace plothost

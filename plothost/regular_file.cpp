@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/windows/settings_file.h"
+#include "platform/posix/settings_file.h"
 
 namespace plothost {
 

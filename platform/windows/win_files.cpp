@@ -2,18 +2,21 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 #include <unordered_set>
 
+#include "platform/posix/settings_file.h"
+#include "platform/windows/file_handles.h"
+#include "platform/windows/last_error_text.h"
 #include "platform/windows/path_mapping.h"
-#include "platform/windows/settings_file.h"
 #include "platform/windows/utf.h"
 
 std::FILE* _wfopen(const WCHAR* path, const WCHAR* mode) {
@@ -47,9 +50,6 @@ FileObject* Find(HANDLE handle) {
   return nullptr;
 }
 
-std::atomic<int> fail_countdown{0};
-std::atomic<bool> failed{false};
-
 DWORD ErrorFromErrno(int error, DWORD otherwise) {
   switch (error) {
     case ENOENT:
@@ -76,6 +76,19 @@ DWORD ErrorFromErrno(int error, DWORD otherwise) {
   }
 }
 
+// The last error for a failed system call, with the system's text of it.
+void FailFromErrno(int error, DWORD otherwise) {
+  winerrors::SetLastErrorText(ErrorFromErrno(error, otherwise), winerrors::ErrnoText(error));
+}
+
+// The test hook's failure: the code the call would give, and the text of a
+// failing disk.
+bool Injected(DWORD code) {
+  if (!settingsfile::InjectedFailure()) return false;
+  winerrors::SetLastErrorText(code, winerrors::ErrnoText(EIO));
+  return true;
+}
+
 bool UnixPath(LPCWSTR windows_path, std::string& unix_path) {
   if (windows_path == nullptr || windows_path[0] == 0) {
     SetLastError(ERROR_PATH_NOT_FOUND);
@@ -88,35 +101,61 @@ bool UnixPath(LPCWSTR windows_path, std::string& unix_path) {
   return true;
 }
 
-// The user's own temporary folder: TMPDIR or the runtime folder when set,
-// else /tmp/<name>-<uid>, made 0700 and taken only while it is a folder of
-// the user's that no one else may enter. Empty when there is none.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What the group and others may do with a new file: no more than with its
+// folder, as an inherited access list would have it.
+mode_t NewFileMode(const std::string& path) {
+  struct stat folder;
+  if (::stat(FolderOf(path).c_str(), &folder) != 0) return 0600;
+  return 0600 | (folder.st_mode & 066);
+}
+
+// The user's own temporary folder, or empty with the last error saying why
+// there is none.
 std::string PrivateTemporaryFolder() {
+  std::string base = "/tmp";
   for (const char* variable : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
     const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] != 0) return value;
+    if (value != nullptr && value[0] != 0) {
+      base = value;
+      break;
+    }
   }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  if (!settingsfile::OthersMayWrite(base)) return base;
+  // In a folder others may write, only a folder of the user's own below it
+  // keeps others from planting or reading what the plug-in keeps there.
   const uid_t uid = ::geteuid();
   const struct passwd* user = ::getpwuid(uid);
   const std::string name = user != nullptr && user->pw_name != nullptr ? user->pw_name : "user";
-  const std::string folder = "/tmp/" + name + "-" + std::to_string(uid);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  struct stat info;
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != uid ||
-      (info.st_mode & 077) != 0) {
-    return {};
-  }
-  return folder;
+  const std::string folder = (base == "/" ? "" : base) + "/" + name + "-" + std::to_string(uid);
+  const int error = settingsfile::MakePrivateFolder(folder);
+  if (error == 0) return folder;
+  const std::string why = settingsfile::Describe(Utf8FromUtf16(winpath::FromUnix(folder)), error);
+  winerrors::SetLastErrorText(ERROR_ACCESS_DENIED, Utf16FromUtf8(why));
+  return {};
 }
+
 }  // namespace
+
+namespace winfiles {
+
+int DescriptorOf(HANDLE handle) {
+  const FileObject* file = Find(handle);
+  return file != nullptr ? file->fd : -1;
+}
+
+}  // namespace winfiles
 
 HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/,
                    LPSECURITY_ATTRIBUTES /*security*/, DWORD creation_disposition,
                    DWORD flags_and_attributes, HANDLE template_file) {
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
-  }
+  if (Injected(ERROR_ACCESS_DENIED)) return INVALID_HANDLE_VALUE;
   std::string path;
   if (!UnixPath(file_name, path)) return INVALID_HANDLE_VALUE;
   if (template_file != nullptr) {
@@ -125,7 +164,10 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/
   }
   const bool reading = (desired_access & GENERIC_READ) != 0;
   const bool writing = (desired_access & GENERIC_WRITE) != 0;
-  int flags = O_CLOEXEC | (writing ? (reading ? O_RDWR : O_WRONLY) : O_RDONLY);
+  // Non-blocking until it is known to be a regular file: a FIFO or device
+  // must not hold the caller.
+  int flags = O_CLOEXEC | O_NONBLOCK | (writing ? (reading ? O_RDWR : O_WRONLY) : O_RDONLY);
+  if ((flags_and_attributes & FILE_FLAG_OPEN_REPARSE_POINT) != 0) flags |= O_NOFOLLOW;
   switch (creation_disposition) {
     case CREATE_NEW:
       flags |= O_CREAT | O_EXCL;
@@ -150,18 +192,40 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/
       return INVALID_HANDLE_VALUE;
   }
   struct stat before;
-  const bool existed = ::stat(path.c_str(), &before) == 0;
-  if (existed && S_ISDIR(before.st_mode) &&
-      ((flags_and_attributes & FILE_FLAG_BACKUP_SEMANTICS) == 0 || writing)) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
-  }
+  const bool existed = ::lstat(path.c_str(), &before) == 0;
   int fd;
   do {
-    fd = ::open(path.c_str(), flags, 0666);
+    fd = ::open(path.c_str(), flags, NewFileMode(path));
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    SetLastError(ErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+    if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
+      winerrors::SetLastErrorText(ERROR_STOPPED_ON_SYMLINK, u"a link");
+    } else {
+      FailFromErrno(errno, ERROR_ACCESS_DENIED);
+    }
+    return INVALID_HANDLE_VALUE;
+  }
+  struct stat info;
+  DWORD refused = ERROR_SUCCESS;
+  std::u16string why;
+  if (::fstat(fd, &info) != 0) {
+    refused = ErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+    why = winerrors::ErrnoText(errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    if ((flags_and_attributes & FILE_FLAG_BACKUP_SEMANTICS) == 0 || writing) {
+      refused = ERROR_ACCESS_DENIED;
+      why = u"a folder";
+    }
+  } else if (!S_ISREG(info.st_mode)) {
+    refused = ERROR_BAD_FILE_TYPE;
+    why = u"not a regular file";
+  } else if (::fcntl(fd, F_SETFL, flags & ~(O_NONBLOCK | O_CLOEXEC)) != 0) {
+    refused = ERROR_ACCESS_DENIED;
+    why = winerrors::ErrnoText(errno);
+  }
+  if (refused != ERROR_SUCCESS) {
+    ::close(fd);
+    winerrors::SetLastErrorText(refused, why);
     return INVALID_HANDLE_VALUE;
   }
   auto* file = new FileObject{fd, writing};
@@ -178,10 +242,7 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* bytes_read,
               LPOVERLAPPED /*overlapped*/) {
   if (bytes_read != nullptr) *bytes_read = 0;
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_READ_FAULT);
-    return FALSE;
-  }
+  if (Injected(ERROR_READ_FAULT)) return FALSE;
   const FileObject* file = Find(handle);
   if (file == nullptr) return FALSE;
   if (buffer == nullptr && count > 0) {
@@ -194,7 +255,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* bytes_read,
     if (moved < 0 && errno == EINTR) continue;
     if (moved < 0) {
       if (bytes_read != nullptr) *bytes_read = done;
-      SetLastError(ErrorFromErrno(errno, ERROR_READ_FAULT));
+      FailFromErrno(errno, ERROR_READ_FAULT);
       return FALSE;
     }
     if (moved == 0) break;
@@ -207,7 +268,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* bytes_read,
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, DWORD* bytes_written,
                LPOVERLAPPED /*overlapped*/) {
   if (bytes_written != nullptr) *bytes_written = 0;
-  const bool inject = winfiles::InjectedFailure();
+  const bool inject = settingsfile::InjectedFailure();
   const FileObject* file = Find(handle);
   if (file == nullptr) return FALSE;
   if (!file->writable) {
@@ -225,28 +286,25 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, DWORD* bytes_written,
     if (moved < 0 && errno == EINTR) continue;
     if (moved <= 0) {
       if (bytes_written != nullptr) *bytes_written = done;
-      SetLastError(moved < 0 ? ErrorFromErrno(errno, ERROR_WRITE_FAULT) : ERROR_WRITE_FAULT);
+      FailFromErrno(moved < 0 ? errno : EIO, ERROR_WRITE_FAULT);
       return FALSE;
     }
     done += static_cast<DWORD>(moved);
   }
   if (bytes_written != nullptr) *bytes_written = done;
   if (inject) {
-    SetLastError(ERROR_DISK_FULL);
+    FailFromErrno(ENOSPC, ERROR_DISK_FULL);
     return FALSE;
   }
   return TRUE;
 }
 
 DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_READ_FAULT);
-    return INVALID_FILE_SIZE;
-  }
+  if (Injected(ERROR_READ_FAULT)) return INVALID_FILE_SIZE;
   const FileObject* file = Find(handle);
   struct stat info;
   if (file == nullptr || ::fstat(file->fd, &info) != 0) {
-    if (file != nullptr) SetLastError(ErrorFromErrno(errno, ERROR_READ_FAULT));
+    if (file != nullptr) FailFromErrno(errno, ERROR_READ_FAULT);
     return INVALID_FILE_SIZE;
   }
   const auto size = static_cast<std::uint64_t>(info.st_size);
@@ -256,10 +314,7 @@ DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
 }
 
 BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* information) {
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_READ_FAULT);
-    return FALSE;
-  }
+  if (Injected(ERROR_READ_FAULT)) return FALSE;
   const FileObject* file = Find(handle);
   struct stat info;
   if (file == nullptr || information == nullptr) {
@@ -267,7 +322,7 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* infor
     return FALSE;
   }
   if (::fstat(file->fd, &info) != 0) {
-    SetLastError(ErrorFromErrno(errno, ERROR_READ_FAULT));
+    FailFromErrno(errno, ERROR_READ_FAULT);
     return FALSE;
   }
   const auto size = static_cast<std::uint64_t>(info.st_size);
@@ -285,10 +340,7 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* infor
 }
 
 DWORD SetFilePointer(HANDLE handle, LONG distance_low, LONG* distance_high, DWORD move_method) {
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_SEEK);
-    return INVALID_SET_FILE_POINTER;
-  }
+  if (Injected(ERROR_SEEK)) return INVALID_SET_FILE_POINTER;
   const FileObject* file = Find(handle);
   if (file == nullptr) return INVALID_SET_FILE_POINTER;
   const int whence = move_method == FILE_BEGIN     ? SEEK_SET
@@ -316,10 +368,7 @@ DWORD SetFilePointer(HANDLE handle, LONG distance_low, LONG* distance_high, DWOR
 }
 
 BOOL FlushFileBuffers(HANDLE handle) {
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_WRITE_FAULT);
-    return FALSE;
-  }
+  if (Injected(ERROR_WRITE_FAULT)) return FALSE;
   const FileObject* file = Find(handle);
   if (file == nullptr) return FALSE;
   if (!file->writable) {
@@ -327,14 +376,14 @@ BOOL FlushFileBuffers(HANDLE handle) {
     return FALSE;
   }
   if (::fsync(file->fd) != 0) {
-    SetLastError(ErrorFromErrno(errno, ERROR_WRITE_FAULT));
+    FailFromErrno(errno, ERROR_WRITE_FAULT);
     return FALSE;
   }
   return TRUE;
 }
 
 BOOL CloseHandle(HANDLE handle) {
-  const bool inject = winfiles::InjectedFailure();
+  const bool inject = settingsfile::InjectedFailure();
   FileObject* file = nullptr;
   {
     std::lock_guard<std::mutex> lock(open_files_mutex);
@@ -353,35 +402,29 @@ BOOL CloseHandle(HANDLE handle) {
   const int error = errno;
   delete file;
   if (inject) {
-    SetLastError(ERROR_WRITE_FAULT);
+    FailFromErrno(EIO, ERROR_WRITE_FAULT);
     return FALSE;
   }
   if (!closed) {
-    SetLastError(ErrorFromErrno(error, ERROR_WRITE_FAULT));
+    FailFromErrno(error, ERROR_WRITE_FAULT);
     return FALSE;
   }
   return TRUE;
 }
 
 BOOL DeleteFileW(LPCWSTR file_name) {
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return FALSE;
-  }
+  if (Injected(ERROR_ACCESS_DENIED)) return FALSE;
   std::string path;
   if (!UnixPath(file_name, path)) return FALSE;
   if (::unlink(path.c_str()) != 0) {
-    SetLastError(ErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+    FailFromErrno(errno, ERROR_ACCESS_DENIED);
     return FALSE;
   }
   return TRUE;
 }
 
 BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags) {
-  if (winfiles::InjectedFailure()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return FALSE;
-  }
+  if (Injected(ERROR_ACCESS_DENIED)) return FALSE;
   if ((flags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -389,14 +432,23 @@ BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags)
   std::string from;
   std::string to;
   if (!UnixPath(existing_file_name, from) || !UnixPath(new_file_name, to)) return FALSE;
-  const unsigned int rename_flags = (flags & MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : RENAME_NOREPLACE;
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), rename_flags) != 0) {
-    SetLastError(ErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+  struct stat target;
+  if (::lstat(to.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
+      (target.st_mode & S_IWUSR) == 0) {
+    winerrors::SetLastErrorText(ERROR_ACCESS_DENIED, u"read-only");
     return FALSE;
   }
-  if ((flags & MOVEFILE_WRITE_THROUGH) != 0 && settingsfile::SyncFolderOf(to) != 0) {
-    SetLastError(ERROR_WRITE_FAULT);
+  const unsigned int rename_flags = (flags & MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : RENAME_NOREPLACE;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), rename_flags) != 0) {
+    FailFromErrno(errno, ERROR_ACCESS_DENIED);
     return FALSE;
+  }
+  if ((flags & MOVEFILE_WRITE_THROUGH) != 0) {
+    const int error = settingsfile::SyncFolderOf(to);
+    if (error != 0) {
+      FailFromErrno(error, ERROR_WRITE_FAULT);
+      return FALSE;
+    }
   }
   return TRUE;
 }
@@ -413,27 +465,52 @@ DWORD GetTempPathW(DWORD buffer_size, LPWSTR buffer) {
   return length;
 }
 
+BOOL LockFileEx(HANDLE handle, DWORD flags, DWORD /*reserved*/, DWORD /*bytes_low*/,
+                DWORD /*bytes_high*/, LPOVERLAPPED overlapped) {
+  const FileObject* file = Find(handle);
+  if (file == nullptr) return FALSE;
+  if (overlapped == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const auto wait = (flags & LOCKFILE_FAIL_IMMEDIATELY) != 0 ? std::chrono::milliseconds(0)
+                                                             : settingsfile::kLockWait;
+  const int error =
+      settingsfile::LockWithin(file->fd, (flags & LOCKFILE_EXCLUSIVE_LOCK) != 0, wait);
+  if (error == settingsfile::kBusy) {
+    winerrors::SetLastErrorText(ERROR_LOCK_VIOLATION, u"locked by another program");
+    return FALSE;
+  }
+  if (error != 0) {
+    FailFromErrno(error, ERROR_LOCK_VIOLATION);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL UnlockFileEx(HANDLE handle, DWORD /*reserved*/, DWORD /*bytes_low*/, DWORD /*bytes_high*/,
+                  LPOVERLAPPED overlapped) {
+  const FileObject* file = Find(handle);
+  if (file == nullptr) return FALSE;
+  if (overlapped == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (::flock(file->fd, LOCK_UN) != 0) {
+    FailFromErrno(errno, ERROR_LOCK_VIOLATION);
+    return FALSE;
+  }
+  return TRUE;
+}
+
 namespace winfiles {
 
 void FailFileCall(int nth) {
-  failed = false;
-  fail_countdown = nth > 0 ? nth : 0;
+  settingsfile::FailFileStep(nth);
 }
 
 bool FileCallFailed() {
-  return failed;
-}
-
-bool InjectedFailure() {
-  int current = fail_countdown.load();
-  while (current > 0) {
-    if (fail_countdown.compare_exchange_weak(current, current - 1)) {
-      if (current != 1) return false;
-      failed = true;
-      return true;
-    }
-  }
-  return false;
+  return settingsfile::FileStepFailed();
 }
 
 }  // namespace winfiles

@@ -27,6 +27,8 @@ inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 // Lets CreateFileW open a folder (for reading, to learn what it is).
 inline constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;
+// Opens the name itself, never what a link there leads to.
+inline constexpr DWORD FILE_FLAG_OPEN_REPARSE_POINT = 0x00200000;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
 inline constexpr DWORD FILE_BEGIN = 0;
@@ -37,16 +39,29 @@ inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
+inline constexpr DWORD LOCKFILE_FAIL_IMMEDIATELY = 0x1;
+inline constexpr DWORD LOCKFILE_EXCLUSIVE_LOCK = 0x2;
+
 struct SECURITY_ATTRIBUTES;
 using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
-struct OVERLAPPED;
+// Where a byte range starts, for the calls that take one.
+struct OVERLAPPED {
+  DWORD Offset;
+  DWORD OffsetHigh;
+  HANDLE hEvent;
+};
 using LPOVERLAPPED = OVERLAPPED*;
 
 // Opens or creates a file for synchronous access. Share modes are accepted
-// and not enforced: nothing here locks a file. A folder opens only with
-// FILE_FLAG_BACKUP_SEMANTICS and without write access.
+// and not enforced (LockFileEx locks). Only a regular file opens, and a
+// folder with FILE_FLAG_BACKUP_SEMANTICS and without write access: a FIFO,
+// device or socket is refused (ERROR_BAD_FILE_TYPE) and never waited on.
+// With FILE_FLAG_OPEN_REPARSE_POINT a link at the name is refused
+// (ERROR_STOPPED_ON_SYMLINK). A new file gets no more access for the group
+// and others than its folder gives them, as if it inherited the folder's.
 // CREATE_ALWAYS and OPEN_ALWAYS on an existing file succeed with
-// ERROR_ALREADY_EXISTS as the last error. INVALID_HANDLE_VALUE on failure.
+// ERROR_ALREADY_EXISTS as the last error. INVALID_HANDLE_VALUE on failure;
+// FormatMessageW then says what was found.
 HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD share_mode,
                    LPSECURITY_ATTRIBUTES security, DWORD creation_disposition,
                    DWORD flags_and_attributes, HANDLE template_file);
@@ -82,27 +97,55 @@ BOOL FlushFileBuffers(HANDLE file);
 BOOL CloseHandle(HANDLE object);
 BOOL DeleteFileW(LPCWSTR file_name);
 // Renames a file. Without MOVEFILE_REPLACE_EXISTING an existing target fails
-// the move; the replacement itself is atomic. MOVEFILE_WRITE_THROUGH returns
-// once the rename is on the disk.
+// the move, and a read-only one fails it either way (ERROR_ACCESS_DENIED);
+// the replacement itself is atomic. MOVEFILE_WRITE_THROUGH returns once the
+// rename is on the disk.
 BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags);
+
+// Locks the file an open handle holds against other handles, of this process
+// or another, until UnlockFileEx or its handle closes. Whatever the range, the
+// whole file is locked. Without LOCKFILE_FAIL_IMMEDIATELY it waits for the
+// holder, but only a few seconds: a holder stopped for good must not hold up
+// every other. A lock it cannot have fails with ERROR_LOCK_VIOLATION.
+BOOL LockFileEx(HANDLE file, DWORD flags, DWORD reserved, DWORD bytes_low, DWORD bytes_high,
+                LPOVERLAPPED overlapped);
+BOOL UnlockFileEx(HANDLE file, DWORD reserved, DWORD bytes_low, DWORD bytes_high,
+                  LPOVERLAPPED overlapped);
+
 // The user's own temporary folder with its trailing backslash: TMPDIR, else
-// XDG_RUNTIME_DIR, else /tmp/<name>-<uid>, created 0700 and refused (0, with
-// nothing written) unless it is a folder the user owns and no one else may
-// use. Answers the length copied, or the size needed (with the terminator)
-// when the buffer is too small.
+// XDG_RUNTIME_DIR, else /tmp. One that others may write (a shared folder such
+// as /tmp) is used through its subfolder <name>-<uid>, created 0700 and
+// narrowed to 0700 when it is the user's; a link, a file or another user's
+// folder there is refused (0, with nothing written; FormatMessageW names the
+// folder and why). Answers the length copied, or the size needed (with the
+// terminator) when the buffer is too small.
 DWORD GetTempPathW(DWORD buffer_size, LPWSTR buffer);
+
+struct WIN32_FIND_DATAW {
+  DWORD dwFileAttributes;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  WCHAR cFileName[MAX_PATH];
+};
+
+// The names in a folder that match the pattern of the last part of
+// `file_name` ('*' any run of characters, '?' any one; without regard to
+// case), one by one: the first with its search handle, the next ones with
+// FindNextFileW until it fails with ERROR_NO_MORE_FILES. No match:
+// INVALID_HANDLE_VALUE with ERROR_FILE_NOT_FOUND.
+HANDLE FindFirstFileW(LPCWSTR file_name, WIN32_FIND_DATAW* found);
+BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
+BOOL FindClose(HANDLE search);
 
 namespace winfiles {
 // Test hook: the nth call of the file functions above from now on (1 = the
-// next; _wfopen and GetTempPathW do not count) fails as a full or failing
-// disk would; a failing WriteFile writes half its bytes first and a failing
-// CloseHandle still closes. 0 disarms it.
+// next; _wfopen, GetTempPathW and the search do not count) fails as a full
+// or failing disk would; a failing WriteFile writes half its bytes first and
+// a failing CloseHandle still closes. 0 disarms it. The steps of the settings
+// files the host writes count too.
 void FailFileCall(int nth);
 // True when the armed failure has happened since it was armed.
 bool FileCallFailed();
-// Counts one file call for the hook: true when it is the one to fail. The
-// settings-file steps count too (settings_file.h).
-bool InjectedFailure();
 }  // namespace winfiles
 
 #pragma GCC visibility pop

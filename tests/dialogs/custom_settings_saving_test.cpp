@@ -153,11 +153,12 @@ TEST_F(SavingTest, ACopyTheOpeningCouldNotReadIsLeftAtOkAndTheUserTold) {
 // Mend: a rewrite that fails is told, with the file and the cause.
 TEST_F(SavingTest, ARewriteThatFailsIsToldAndExportSaysSo) {
   folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
-  EXPECT_EQ(Run([](DialogOnScreen& d) {
-              winfiles::FailFileCall(4);  // after reading the copy: creating the new one
-              EXPECT_TRUE(d.click(IDOK));
-            }),
-            IDOK);
+  EXPECT_EQ(
+      Run([](DialogOnScreen& d) {
+        winfiles::FailFileCall(7);  // after the lock and reading the copy: creating the new one
+        EXPECT_TRUE(d.click(IDOK));
+      }),
+      IDOK);
   EXPECT_TRUE(winfiles::FileCallFailed());
   const std::u16string path = g_definitions_path;
   EXPECT_EQ(Messages(), std::vector<std::u16string>{std::u16string(kNotSaved) + u"\n\n" + path +

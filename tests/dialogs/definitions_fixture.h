@@ -104,6 +104,7 @@ inline std::string Replace(std::string text, const std::string& from, const std:
 inline void ResetDefinitionsState() {
   std::memset(g_definitions_path, 0, sizeof g_definitions_path);
   std::memset(g_definitions_folder, 0, sizeof g_definitions_folder);
+  std::memset(g_definitions_path_problem, 0, sizeof g_definitions_path_problem);
   std::memset(g_definitions_text, 0, sizeof g_definitions_text);
   std::memset(g_paper_blocks, 0, sizeof g_paper_blocks);
   g_definitions_valid = 0;

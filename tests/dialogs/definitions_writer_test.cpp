@@ -97,23 +97,20 @@ TEST_F(DefinitionsWriterTest, ARewriteThatFailsAtAnyCallLeavesThePreviousCopy) {
   ASSERT_TRUE(WriteDefaultDefinitions());
   const std::string previous = ReadFileText(WorkingCopy());
   ExtractPaperBlocks(DefinitionsText(MixedValues));
-  int nth = 1;
-  for (;; ++nth) {
+  // Taking the lock (open, look at it), reading the copy as it is now (open,
+  // size, read, close), then create, write, flush, close and move: each
+  // failed once leaves the previous copy. Releasing the lock comes after.
+  constexpr int kCallsUntilMoved = 11;
+  for (int nth = 1; nth <= kCallsUntilMoved; ++nth) {
     winfiles::FailFileCall(nth);
-    const bool written = RewriteDefinitions();
-    if (!winfiles::FileCallFailed()) {
-      EXPECT_TRUE(written);
-      break;
-    }
-    EXPECT_FALSE(written) << "call " << nth;
+    EXPECT_FALSE(RewriteDefinitions()) << "call " << nth;
+    EXPECT_TRUE(winfiles::FileCallFailed()) << "call " << nth;
     EXPECT_EQ(ReadFileText(WorkingCopy()), previous) << "call " << nth;
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"talvo7d.px_", "talvo7d.px_.lock"}))
         << "call " << nth;
   }
   winfiles::FailFileCall(0);
-  // Reading the copy as it is now (open, size, read), then create, write,
-  // flush, close, move: each failed once.
-  EXPECT_EQ(nth, 9);
+  EXPECT_TRUE(RewriteDefinitions());
   EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -13,8 +14,8 @@
 #include <utility>
 
 #include "platform/host/plotcfg/ht_exception.h"
+#include "platform/posix/settings_file.h"
 #include "platform/windows/path_mapping.h"
-#include "platform/windows/settings_file.h"
 #include "platform/windows/utf.h"
 
 namespace {
@@ -538,7 +539,7 @@ void PM_Object::save(const WCHAR* path) const {
   const int error = PM_Replace_File(path, bytes);
   if (error == settingsfile::kReadOnly) Refuse(kSave, given, 0, u"is read-only");
   if (error != 0) {
-    Refuse(kSave, given, 0, u"cannot be written: " + Utf16FromUtf8(settingsfile::Cause(error)));
+    Refuse(kSave, given, 0, u"cannot be written: " + Utf16FromUtf8(std::strerror(error)));
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "platform/windows/win_errors.h"
 #include "platform/windows/win_text.h"
 #include "tests/platform/windows/other_user.h"
 #include "tests/platform/windows/test_support.h"
@@ -256,70 +257,105 @@ class TemporaryFolderVariables {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-// The folder GetTempPathW gives without the variables, for this user.
-std::string OwnTemporaryFolder() {
-  const passwd* user = ::getpwuid(::geteuid());
-  return "/tmp/" + std::string(user != nullptr ? user->pw_name : "user") + "-" +
-         std::to_string(::geteuid());
+// The private subfolder GetTempPathW uses in a shared `folder`, for a user.
+std::string PrivateSubfolder(const std::string& folder, uid_t uid) {
+  const passwd* user = ::getpwuid(uid);
+  return folder + "/" + std::string(user != nullptr ? user->pw_name : "user") + "-" +
+         std::to_string(uid);
 }
 
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// What the temporary-folder query tells now, as a text to compare: the
+// folder, or "refused: " and why.
+std::string TemporaryFolderAnswer() {
+  WCHAR buffer[512];
+  const DWORD length = GetTempPathW(512, buffer);
+  if (length > 0) return Utf8FromUtf16(buffer);
+  WCHAR why[512];
+  const DWORD error = GetLastError();
+  if (FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, error, 0, why, 512, nullptr) == 0) {
+    return "refused without a text";
+  }
+  return "refused: " + Utf8FromUtf16(why);
+}
+
+std::string WindowsFolder(const std::string& unix_folder) {
+  return Utf8FromUtf16(winpath::FromUnix(unix_folder)) + "\\";
+}
+
+// A folder the variables name is used as it is unless others may write it,
+// as in /tmp; then only a folder of the user's own below it is.
 TEST_F(WinFilesTest, TheTemporaryFolderIsTheUsersOwn) {
-  const std::string own = OwnTemporaryFolder();
-  WCHAR buffer[256];
+  folder.MakeFolder("private");
+  folder.MakeFolder("shared");
+  const std::string private_folder = (folder / "private").string();
+  const std::string shared = (folder / "shared").string();
+  ASSERT_EQ(::chmod(private_folder.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::string below_shared = PrivateSubfolder(shared, ::geteuid());
+  const std::string below_tmp = PrivateSubfolder("/tmp", ::geteuid());
+  const std::string shared_slash = shared + "/";
   const struct {
     const char* tmpdir;  // null: unset
     const char* runtime;
-    std::u16string folder;
-  } cases[] = {{"/var/tmp", "/run/user/7", u"Z:\\var\\tmp\\"},
-               {"/var/tmp/", nullptr, u"Z:\\var\\tmp\\"},
-               {nullptr, "/run/user/7", u"Z:\\run\\user\\7\\"},
-               {"", "/run/user/7/", u"Z:\\run\\user\\7\\"},
-               {nullptr, nullptr, winpath::FromUnix(own) + u"\\"},
-               {"", "", winpath::FromUnix(own) + u"\\"}};
+    std::string folder;
+  } cases[] = {{private_folder.c_str(), shared.c_str(), private_folder},
+               {shared_slash.c_str(), nullptr, below_shared},
+               {nullptr, private_folder.c_str(), private_folder},
+               {"", shared.c_str(), below_shared},
+               {nullptr, nullptr, below_tmp},
+               {"", "", below_tmp}};
+  WCHAR buffer[512];
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
     const TemporaryFolderVariables variables(c.tmpdir, c.runtime);
-    EXPECT_EQ(GetTempPathW(256, buffer), c.folder.size());
-    EXPECT_EQ(std::u16string(buffer), c.folder);
+    const std::u16string expected = winpath::FromUnix(c.folder) + u"\\";
+    EXPECT_EQ(GetTempPathW(512, buffer), expected.size());
+    EXPECT_EQ(std::u16string(buffer), expected);
     // Too small: the size needed, with the terminator, and nothing written.
     buffer[0] = u'#';
-    EXPECT_EQ(GetTempPathW(static_cast<DWORD>(c.folder.size()), buffer), c.folder.size() + 1);
+    EXPECT_EQ(GetTempPathW(static_cast<DWORD>(expected.size()), buffer), expected.size() + 1);
     EXPECT_EQ(buffer[0], u'#');
+    EXPECT_EQ(ModeOf(c.folder) & 077, 0u);
   }
-  struct stat info;
-  ASSERT_EQ(::lstat(own.c_str(), &info), 0);
-  EXPECT_TRUE(S_ISDIR(info.st_mode));
-  EXPECT_EQ(info.st_uid, ::geteuid());
-  EXPECT_EQ(info.st_mode & 077, 0u);
+  EXPECT_EQ(ModeOf(below_shared), 0700u);
+
+  // The user's own folder that others may enter is narrowed, not refused.
+  ASSERT_EQ(::chmod(below_shared.c_str(), 0755), 0);
+  const TemporaryFolderVariables variables(shared.c_str(), nullptr);
+  EXPECT_EQ(TemporaryFolderAnswer(), WindowsFolder(below_shared));
+  EXPECT_EQ(ModeOf(below_shared), 0700u);
 }
 
-// Another user may have put something at the folder's name in /tmp before
-// the user's first run: only a folder of the user's own that no one else
-// may enter is taken.
-TEST_F(WinFilesTest, ATemporaryFolderAnotherUserPlantedIsRefused) {
+// Another user may have put something at the user's folder's name in a
+// shared folder before the user's first run: the query refuses it, naming
+// the folder and why.
+TEST_F(WinFilesTest, ATemporaryFolderAnotherUserPlantedIsRefusedWithItsCause) {
   const auto other = testing_support::FindOtherUser();
   if (!other) GTEST_SKIP() << "needs a second user (run as root)";
-  const passwd* user = ::getpwuid(other->uid);
-  ASSERT_NE(user, nullptr);
-  const std::string name = "/tmp/" + std::string(user->pw_name) + "-" + std::to_string(other->uid);
-  if (std::filesystem::exists(std::filesystem::symlink_status(name))) {
-    GTEST_SKIP() << name << " is there already";
-  }
-  const TemporaryFolderVariables variables(nullptr, nullptr);
-  // As the other user: 1 when GetTempPathW gives the folder, 0 when it
-  // refuses it, 2 when it gives anything else.
-  const auto query = [&] {
-    WCHAR buffer[256];
-    const DWORD length = GetTempPathW(256, buffer);
-    if (length == 0) return 0;
-    return std::u16string(buffer) == winpath::FromUnix(name) + u"\\" ? 1 : 2;
-  };
+  folder.MakeFolder("shared");
+  const std::string shared = (folder / "shared").string();
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::string name = PrivateSubfolder(shared, other->uid);
+  const std::string shown = Utf8FromUtf16(winpath::FromUnix(name));
+  const TemporaryFolderVariables variables(shared.c_str(), nullptr);
   const struct {
     const char* name;
-    std::function<void()> plant;  // as this user
-    int expected;
+    std::function<void()> plant;  // as this user, who is not the other
+    std::string answer;
   } cases[] = {
-      {"nothing there: made", [] {}, 1},
-      {"this user's folder", [&] { std::filesystem::create_directory(name); }, 0},
+      {"nothing there: made", [] {}, WindowsFolder(name)},
+      {"this user's folder, 0700",
+       [&] {
+         std::filesystem::create_directory(name);
+         ASSERT_EQ(::chmod(name.c_str(), 0700), 0);
+       },
+       "refused: " + shown + " belongs to another user"},
       {"a link to a folder of the other user's",
        [&] {
          std::filesystem::create_directory(name + ".real");
@@ -327,19 +363,32 @@ TEST_F(WinFilesTest, ATemporaryFolderAnotherUserPlantedIsRefused) {
          ASSERT_EQ(::chmod((name + ".real").c_str(), 0700), 0);
          std::filesystem::create_directory_symlink(name + ".real", name);
        },
-       0},
-      {"the other user's folder open to all",
+       "refused: " + shown + " is a link"},
+      {"a file", [&] { folder.Write("shared/" + name.substr(shared.size() + 1), "x"); },
+       "refused: " + shown + ": Not a directory"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0); },
+       "refused: " + shown + ": Not a directory"},
+      {"the other user's folder open to all: narrowed",
        [&] {
          std::filesystem::create_directory(name);
          ASSERT_EQ(::chown(name.c_str(), other->uid, other->gid), 0);
          ASSERT_EQ(::chmod(name.c_str(), 0777), 0);
        },
-       0},
+       WindowsFolder(name)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.plant();
-    EXPECT_EQ(testing_support::AsUser(*other, query), c.expected);
+    // As the other user: 0 when the answer is the one expected.
+    EXPECT_EQ(testing_support::AsUser(*other,
+                                      [&] {
+                                        const std::string answer = TemporaryFolderAnswer();
+                                        if (answer == c.answer) return 0;
+                                        std::fprintf(stderr, "answered %s\n", answer.c_str());
+                                        return 1;
+                                      }),
+              0)
+        << "expected " << c.answer;
     std::filesystem::remove(name);
     std::filesystem::remove(name + ".real");
   }
