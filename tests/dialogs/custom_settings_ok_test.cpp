@@ -98,6 +98,128 @@ TEST_F(OkTest, AtEachResolutionTheOtherResolutionsItemsTakeThePapersBlock) {
   }
 }
 
+// Each of the ten values of the current paper's block, changed alone, is in
+// the working copy after OK; the dialog starts from the block as the file
+// holds it, so that only the one value differs from what was read.
+TEST_F(OkTest, EachPerPaperValueChangedAloneIsSaved) {
+  using Act = std::function<void(DialogOnScreen&)>;
+  const PaperValues read = MixedValues(1, 0);
+  const struct {
+    const char* name;
+    int index;  // in block order
+    int value;
+    Act in_dialog;        // before OK, or null: in the Paper Config dialog
+    Act in_paper_config;  // before its OK
+  } changes[] = {
+      {"gamma", 0, 2, [](DialogOnScreen& d) { EXPECT_TRUE(d.choose(kGammaCombo, u"2.2")); }, {}},
+      {"bidirectional",
+       1,
+       0,
+       [](DialogOnScreen& d) { EXPECT_TRUE(d.click(kBidirectionalCheck)); },
+       {}},
+      {"ink density",
+       2,
+       -15,
+       {},
+       [](DialogOnScreen& p) { EXPECT_TRUE(p.paste(kDensityEdit, u"-15")); }},
+      {"drying time", 3, 5, {}, [](DialogOnScreen& p) { EXPECT_TRUE(p.paste(kDryingEdit, u"5")); }},
+      {"feed offset", 4, 20, {}, [](DialogOnScreen& p) { EXPECT_TRUE(p.paste(kFeedEdit, u"20")); }},
+      {"suction", 5, 3, {}, [](DialogOnScreen& p) { EXPECT_TRUE(p.drag(kSuctionSlider, 3)); }},
+      {"cut method",
+       6,
+       3,
+       {},
+       [](DialogOnScreen& p) { EXPECT_TRUE(p.choose(kCutMethodCombo, 3)); }},
+      {"paper thickness",
+       7,
+       4,
+       {},
+       [](DialogOnScreen& p) { EXPECT_TRUE(p.paste(kThicknessEdit, u"4")); }},
+      {"platen gap",
+       8,
+       4,
+       {},
+       [](DialogOnScreen& p) { EXPECT_TRUE(p.choose(kPlatenGapCombo, 4)); }},
+      {"eject roller",
+       9,
+       3,
+       {},
+       [](DialogOnScreen& p) { EXPECT_TRUE(p.choose(kEjectRollerCombo, 3)); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    ASSERT_NE(read[static_cast<std::size_t>(change.index)], change.value);
+    folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
+    SetBlockItems(0, read);
+    std::vector<Act> more;
+    if (change.in_paper_config) {
+      more.push_back([&](DialogOnScreen& p) {
+        change.in_paper_config(p);
+        EXPECT_TRUE(p.click(IDOK));
+      });
+    }
+    EXPECT_EQ(Run(
+                  [&](DialogOnScreen& d) {
+                    if (change.in_dialog) change.in_dialog(d);
+                    if (change.in_paper_config) {
+                      EXPECT_TRUE(d.click(kPaperConfigButton));
+                    }
+                    EXPECT_TRUE(d.click(IDOK));
+                  },
+                  more),
+              IDOK);
+    PaperValues saved = read;
+    saved[static_cast<std::size_t>(change.index)] = change.value;
+    EXPECT_EQ(BlockItems(0), saved);
+    EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(With(1, 0, saved)));
+  }
+}
+
+// Mend: another run saved a value of the same paper's block while this
+// dialog was open; both changes stay.
+TEST_F(OkTest, AnotherRunsValueInTheSameBlockStays) {
+  const PaperValues read = MixedValues(1, 0);
+  SetBlockItems(0, read);
+  PaperValues theirs = read;
+  theirs[2] = 33;  // ink density
+  EXPECT_EQ(PressOk([&](DialogOnScreen& d) {
+              EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
+              folder.Write("talvo7d.px_", DefinitionsText(With(1, 0, theirs)));
+            }),
+            IDOK);
+  PaperValues both = theirs;
+  both[0] = 2;
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(With(1, 0, both)));
+  // The other resolution's items take that block as the file holds it now.
+  EXPECT_EQ(BlockItems(1), MixedValues(1, 1));
+}
+
+// Mend: a paper outside its list has no block at either resolution, so OK
+// leaves the other resolution's items as they were read.
+TEST_F(OkTest, APaperWithoutABlockLeavesTheOtherResolutionsItems) {
+  const PaperValues other = {2, 1, 7, 3, 40, 2, 1, 5, 3, 1};
+  SetLong(kItemPaperKindMatte, 25);
+  SetBlockItems(1, other);
+  EXPECT_EQ(PressOk(), IDOK);
+  EXPECT_EQ(BlockItems(1), other);
+  EXPECT_EQ(Value(kItemPaperKindMatte), 25);
+
+  EXPECT_EQ(Run(
+                [](DialogOnScreen& d) {
+                  EXPECT_TRUE(d.click(kPaperConfigButton));
+                  EXPECT_TRUE(d.click(IDOK));
+                },
+                {[](DialogOnScreen& p) {
+                  EXPECT_TRUE(p.paste(kFeedEdit, u"-20"));
+                  EXPECT_TRUE(p.click(IDOK));
+                }}),
+            IDOK);
+  EXPECT_EQ(Value(kItemFeedOffset[0]), -20);
+  EXPECT_EQ(BlockItems(1), other);
+  // No block took the paper's values either.
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
+}
+
 TEST_F(OkTest, ItemsTheConfigurationLacksAreLeftOut) {
   for (const auto* names : kBlockItems) RemoveItem((*names)[1]);
   RemoveItem(kItemDeviceId);
