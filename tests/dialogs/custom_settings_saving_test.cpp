@@ -2,6 +2,9 @@
 // another run of the dialog: what the opening trusts, how the copy is
 // written, and what OK does when the copy cannot be read or rewritten or
 // changed meanwhile.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/windows/path_mapping.h"
 #include "tests/dialogs/custom_settings_fixture.h"
 #include "tests/platform/windows/other_user.h"
 #include "tests/support/read_file_text.h"
@@ -165,6 +169,104 @@ TEST_F(SavingTest, ARewriteThatFailsIsToldAndExportSaysSo) {
                                                     u": Input/output error"});
   EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
   EXPECT_EQ(ExportMessages(), std::vector<std::u16string>{kExportNotSaved});
+}
+
+// Mend: a save that cannot have the copy's lock is refused and told, naming
+// the file at fault and why, and the copy stays as it was. A lock held by
+// another program is waited for a few seconds, never for ever.
+TEST_F(SavingTest, ALockThatCannotBeTakenRefusesTheSaveWithItsCause) {
+  const auto other = testing_support::FindOtherUser();
+  const std::string lock = WorkingCopy() + ".lock";
+  folder.Write("mine.txt", "mine");
+  int holder = -1;
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+    std::u16string cause;  // after the file's path
+    bool needs_other_user;
+  } cases[] = {
+      {"held by another program",
+       [&] {
+         holder = ::open(lock.c_str(), O_RDONLY | O_CREAT, 0600);
+         ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+       },
+       u" is being saved by another program", false},
+      {"a folder", [&] { folder.MakeFolder("talvo7d.px_.lock"); }, u".lock: Is a directory", false},
+      {"a link", [&] { ASSERT_EQ(::symlink((folder / "mine.txt").c_str(), lock.c_str()), 0); },
+       u".lock: a link", false},
+      {"a hard link to another file",
+       [&] { ASSERT_EQ(::link((folder / "mine.txt").c_str(), lock.c_str()), 0); },
+       u".lock has more than one link", false},
+      {"another user's",
+       [&] {
+         folder.Write("talvo7d.px_.lock", "");
+         ASSERT_EQ(::chown(lock.c_str(), other->uid, other->gid), 0);
+       },
+       u".lock belongs to another user", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_other_user && !other) continue;
+    folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
+    c.plant();
+    EXPECT_EQ(Run([](DialogOnScreen& d) {
+                EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
+                EXPECT_TRUE(d.click(IDOK));
+              }),
+              IDOK);
+    const std::u16string path = g_definitions_path;
+    EXPECT_EQ(Messages(),
+              std::vector<std::u16string>{std::u16string(kNotSaved) + u"\n\n" + path + c.cause});
+    EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
+    EXPECT_EQ(g_definitions_committed, kDefinitionsNotSaved);
+    if (holder >= 0) ::close(holder);
+    holder = -1;
+    std::filesystem::remove(lock);
+  }
+  EXPECT_EQ(ReadFileText(folder / "mine.txt"), "mine");
+}
+
+// Mend: another user who made the user's folder in a shared temporary folder
+// first is named with the cause, rather than an empty path and a missing
+// file.
+TEST_F(SavingTest, ATemporaryFolderOfAnotherUserIsNamedWithTheCause) {
+  const auto other = testing_support::FindOtherUser();
+  if (!other) GTEST_SKIP() << "needs a second user (run as root)";
+  folder.MakeFolder("shared");
+  ASSERT_EQ(::chmod((folder / "shared").c_str(), 01777), 0);
+  const passwd* me = ::getpwuid(::geteuid());
+  ASSERT_NE(me, nullptr);
+  const std::string taken =
+      (folder / "shared" / (std::string(me->pw_name) + "-" + std::to_string(::geteuid()))).string();
+  folder.MakeFolder(taken.substr(folder.path().string().size() + 1));
+  ASSERT_EQ(::chown(taken.c_str(), other->uid, other->gid), 0);
+  ::setenv("TMPDIR", (folder / "shared").c_str(), 1);
+  EXPECT_EQ(Run([](DialogOnScreen& d) {
+              EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
+              EXPECT_TRUE(d.click(IDOK));
+            }),
+            IDOK);
+  EXPECT_EQ(Messages(),
+            std::vector<std::u16string>{std::u16string(kNotSaved) + u"\n\n" +
+                                        winpath::FromUnix(taken) + u" belongs to another user"});
+  EXPECT_TRUE(std::filesystem::is_empty(taken));
+  EXPECT_EQ(Value(kItemGammaMode[0]), 2);
+}
+
+// Mend: the temporaries of saves killed between writing and moving go at
+// the next save; other files stay.
+TEST_F(SavingTest, ASaveRemovesTheTemporariesKilledSavesLeft) {
+  folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
+  const std::vector<std::string> left = {"talvo7d.px_.0123456789abcdef.tmp",
+                                         "talvo7d.px_.fedcba9876543210.tmp"};
+  const std::vector<std::string> others = {
+      "talvo7d.px_.keep.tmp", "talvo7d.px_.0123456789ABCDEF.tmp", "other.px_.0123456789abcdef.tmp"};
+  for (const std::string& name : left) folder.Write(name, "torn");
+  for (const std::string& name : others) folder.Write(name, "theirs");
+  EXPECT_EQ(Run([](DialogOnScreen& d) { EXPECT_TRUE(d.click(IDOK)); }), IDOK);
+  for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(ReadFileText(folder / name), "theirs") << name;
+  EXPECT_EQ(g_definitions_committed, kDefinitionsCommitted);
 }
 
 // Mend: another run's block saved while this dialog was open stays.
