@@ -2,7 +2,11 @@
 // configuration and the working copy of the advanced definitions: runs at
 // the same time keep each other's changes, and a read-only configuration
 // stays as it is.
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/windows/other_user.h"
 #include "tests/plothost/plothost_run.h"
 #include "tests/support/read_file_text.h"
 #include "tests/support/scratch_folder.h"
@@ -63,6 +68,21 @@ class SettingsFilesTest : public ::testing::Test {
 
   const testing_support::ScratchFolder folder{TALVO_BUILD_DIR "/tests"};
 };
+
+struct Owner {
+  uid_t uid;
+  gid_t gid;
+  mode_t mode;
+  bool operator==(const Owner&) const = default;
+};
+
+Owner OwnerOf(const fs::path& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0) return {};
+  return {info.st_uid, info.st_gid, info.st_mode & 07777};
+}
+
+constexpr const char* kChangeGamma = "--do \"select 1012 2.2\" --do \"click OK\"";
 
 // Mend: each run changes only its own item, in the file as the others left it.
 TEST_F(SettingsFilesTest, RunsAtTheSameTimeKeepEveryChangedItem) {
@@ -124,6 +144,120 @@ TEST_F(SettingsFilesTest, RunsAtTheSameTimeKeepEveryChangedPaperBlock) {
     const std::string density = "<inkdensity>" + std::to_string(-10 - paper) + "</inkdensity>";
     EXPECT_EQ(copy.find(density, at), copy.find("<inkdensity>", at)) << element << "\n" << copy;
   }
+}
+
+// Mend: a save waits for another one a few seconds, never for ever, and then
+// is refused and says why; a configuration reached through a link takes the
+// lock of the file the link leads to.
+TEST_F(SettingsFilesTest, AHeldLockIsWaitedForAFewSecondsThenTheSaveIsRefused) {
+  const std::string original = ReadFileText(Config());
+  const fs::path link = folder / "link.cfg";
+  fs::create_symlink(Config(), link);
+  const int holder = ::open((Config().string() + ".lock").c_str(), O_RDONLY | O_CREAT, 0600);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const auto run = plothost_testing::Plothost(
+      "configure talvo_kq7d_en15_32_12 --config " + link.string() + " " + kChangeGamma, Program());
+  ::close(holder);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot save: " + link.string() + " is being saved by another program"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadFileText(Config()), original);
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// Mend: a lock file that is no lock refuses the save, naming the lock and
+// why, and the configuration stays as it was.
+TEST_F(SettingsFilesTest, ALockThatIsNoLockRefusesTheSaveNamingIt) {
+  const auto other = testing_support::FindOtherUser();
+  const std::string original = ReadFileText(Config());
+  const std::string lock = Config().string() + ".lock";
+  folder.Write("mine.txt", "mine");
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+    std::string cause;
+    bool needs_other_user;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directory(lock); }, " is not a regular file", false},
+      {"a link", [&] { fs::create_symlink(folder / "mine.txt", lock); }, " is a link", false},
+      {"a hard link to another file", [&] { fs::create_hard_link(folder / "mine.txt", lock); },
+       " has more than one link", false},
+      {"another user's, of a configuration only this user may write",
+       [&] {
+         folder.Write("roll-paper.cfg.lock", "");
+         ASSERT_EQ(::chown(lock.c_str(), other->uid, other->gid), 0);
+       },
+       " belongs to another user", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_other_user && !other) continue;
+    c.plant();
+    const auto run = Configure(kChangeGamma);
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot save: " + lock + c.cause), std::string::npos) << run.output;
+    EXPECT_EQ(ReadFileText(Config()), original);
+    fs::remove(lock);
+  }
+  EXPECT_EQ(ReadFileText(folder / "mine.txt"), "mine");
+}
+
+// Mend: a configuration a group shares may be saved by each of its users,
+// not only by the first, and keeps its permissions, and its owner and group
+// where the saver may keep them.
+TEST_F(SettingsFilesTest, AConfigurationAGroupSharesIsSavedByEachOfItsUsers) {
+  const auto other = testing_support::FindOtherUser();
+  if (!other) GTEST_SKIP() << "needs a second user (run as root)";
+  const gid_t group = other->gid;
+  ASSERT_EQ(::chown(folder.path().c_str(), 0, group), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0775), 0);
+  ASSERT_EQ(::chown(Config().c_str(), 0, group), 0);
+  ASSERT_EQ(::chmod(Config().c_str(), 0664), 0);
+
+  // This user (root) saves first: the lock is the group's too.
+  const auto first = Configure(kChangeGamma);
+  ASSERT_EQ(first.exit_code, 0) << first.output;
+  EXPECT_EQ(OwnerOf(Config()), (Owner{0, group, 0664}));
+  EXPECT_EQ(OwnerOf(Config().string() + ".lock"), (Owner{0, group, 0664}));
+
+  // A user of the group saves next.
+  const fs::path log = folder / "other.log";
+  const int saved = testing_support::AsUser(*other, [&] {
+    return plothost_testing::Plothost(Arguments("--do \"click 1001\" --do \"click OK\""), Program(),
+                                      " >" + log.string() + " 2>&1")
+        .exit_code;
+  });
+  EXPECT_EQ(saved, 0) << ReadFileText(log);
+  const std::string text = ReadFileText(Config());
+  EXPECT_NE(text.find("GammaMode_360 = long 2"), std::string::npos) << text;
+  EXPECT_NE(text.find("RASTER_ChangeColor = boolean 1"), std::string::npos) << text;
+  // The group and the permissions stay; the owner is the saver, who may not
+  // give the file away.
+  EXPECT_EQ(OwnerOf(Config()), (Owner{other->uid, group, 0664}));
+
+  // Root keeps the owner it finds.
+  ASSERT_EQ(Configure("--do \"select 1011 Vivid\" --do \"click OK\"").exit_code, 0);
+  EXPECT_EQ(OwnerOf(Config()), (Owner{other->uid, group, 0664}));
+}
+
+// Mend: a save keeps the configuration's permissions, and removes the
+// temporaries that saves killed between writing and renaming left beside
+// it; other files stay.
+TEST_F(SettingsFilesTest, ASaveKeepsThePermissionsAndRemovesLeftoverTemporaries) {
+  ASSERT_EQ(::chmod(Config().c_str(), 0640), 0);
+  const std::vector<std::string> left = {"roll-paper.cfg.0123456789abcdef.tmp",
+                                         "roll-paper.cfg.fedcba9876543210.tmp"};
+  const std::vector<std::string> others = {"roll-paper.cfg.keep.tmp",
+                                           "other.cfg.0123456789abcdef.tmp"};
+  for (const std::string& name : left) folder.Write(name, "torn");
+  for (const std::string& name : others) folder.Write(name, "theirs");
+  const auto run = Configure(kChangeGamma);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(OwnerOf(Config()).mode, 0640u);
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(ReadFileText(folder / name), "theirs") << name;
 }
 
 // Mend: a configuration the user made read-only is not replaced.
