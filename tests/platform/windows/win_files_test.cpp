@@ -4,7 +4,9 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "platform/windows/win_errors.h"
+#include "platform/windows/win_security.h"
 #include "platform/windows/win_text.h"
 #include "tests/platform/windows/other_user.h"
 #include "tests/platform/windows/test_support.h"
@@ -26,6 +29,16 @@
 namespace {
 
 using testing_support::ScratchFolder;
+
+// FormatMessageW's text of `error`.
+std::string SystemText(DWORD error) {
+  WCHAR text[256];
+  if (FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                     text, 256, nullptr) == 0) {
+    return "no text";
+  }
+  return Utf8FromUtf16(text);
+}
 
 class WinFilesTest : public testing::Test {
  protected:
@@ -221,9 +234,188 @@ TEST_F(WinFilesTest, MovesReplacingOnlyWhenAsked) {
   EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("other.txt").c_str(), 0));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 
+  // A read-only file is not replaced, as on a file system that honours the
+  // attribute.
+  folder.Write("new.txt", "new");
+  std::filesystem::permissions(folder / "old.txt", std::filesystem::perms::owner_read);
+  EXPECT_FALSE(
+      MoveFileExW(Path("new.txt").c_str(), Path("old.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(SystemText(GetLastError()), "read-only");
+  EXPECT_EQ(testing_support::ReadFileText(folder / "old.txt"), "new");
+
   EXPECT_TRUE(DeleteFileW(Path("old.txt").c_str()));
   EXPECT_FALSE(DeleteFileW(Path("old.txt").c_str()));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+// What is opened is a regular file (or a folder, to look at it): a FIFO or
+// device would hold the caller, and is refused at once; with
+// FILE_FLAG_OPEN_REPARSE_POINT a link is refused rather than followed.
+TEST_F(WinFilesTest, OpensOnlyRegularFilesAndNoLinkWhenAsked) {
+  folder.Write("f.txt", "old");
+  std::filesystem::create_symlink(folder / "f.txt", folder / "link");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  ::alarm(30);  // a wait on the FIFO ends the test program
+  const struct {
+    const char* name;
+    DWORD access;
+    DWORD disposition;
+    DWORD flags;
+    DWORD error;  // ERROR_SUCCESS: opens
+    std::string text;
+  } cases[] = {
+      {"fifo", GENERIC_READ, OPEN_EXISTING, 0, ERROR_BAD_FILE_TYPE, "not a regular file"},
+      {"fifo", kReadWrite, OPEN_ALWAYS, 0, ERROR_BAD_FILE_TYPE, "not a regular file"},
+      {"/dev/null", GENERIC_READ, OPEN_EXISTING, 0, ERROR_BAD_FILE_TYPE, "not a regular file"},
+      {"link", GENERIC_READ, OPEN_EXISTING, 0, ERROR_SUCCESS, ""},
+      {"link", GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, ERROR_STOPPED_ON_SYMLINK,
+       "a link"},
+      {"link", kReadWrite, CREATE_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, ERROR_STOPPED_ON_SYMLINK,
+       "a link"},
+      {"link", kReadWrite, CREATE_NEW, 0, ERROR_FILE_EXISTS, "File exists"},
+      {"f.txt", GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, ERROR_SUCCESS, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.disposition << " " << c.flags);
+    const std::string name = c.name;
+    const std::u16string path = name[0] == '/' ? winpath::FromUnix(name) : Path(name);
+    const HANDLE file =
+        CreateFileW(path.c_str(), c.access, 0, nullptr, c.disposition, c.flags, nullptr);
+    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.error == ERROR_SUCCESS);
+    if (file != INVALID_HANDLE_VALUE) {
+      EXPECT_EQ(ReadAll(file), "old");
+      CloseHandle(file);
+    } else {
+      EXPECT_EQ(GetLastError(), c.error);
+      EXPECT_EQ(SystemText(GetLastError()), c.text);
+    }
+  }
+  ::alarm(0);
+  EXPECT_EQ(testing_support::ReadFileText(folder / "f.txt"), "old");
+}
+
+// A new file gets no more access for the group and others than its folder
+// gives them, as an inherited access list would.
+TEST_F(WinFilesTest, ANewFileGetsNoMoreAccessThanItsFolderGives) {
+  const mode_t previous = ::umask(022);
+  for (const auto& [mode, expected] : {std::pair{0700u, 0600u}, {0750u, 0640u}, {0755u, 0644u}}) {
+    const std::string name = "folder" + std::to_string(mode);
+    folder.MakeFolder(name);
+    ASSERT_EQ(::chmod((folder / name).c_str(), mode), 0);
+    const HANDLE file = Open(name + "/f.txt", kReadWrite, CREATE_NEW);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    struct stat info;
+    ASSERT_EQ(::stat((folder / name / "f.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, expected) << name;
+  }
+  ::umask(previous);
+}
+
+// A lock is held against every other handle of the file, in this process or
+// another, until it is released or its handle closes.
+TEST_F(WinFilesTest, LocksHoldAgainstOtherHandlesUntilReleased) {
+  folder.Write("f.lock", "");
+  const HANDLE first = Open("f.lock", GENERIC_READ, OPEN_EXISTING);
+  const HANDLE second = Open("f.lock", GENERIC_READ, OPEN_EXISTING);
+  OVERLAPPED whole{};
+  const DWORD now = LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY;
+  ASSERT_TRUE(LockFileEx(first, now, 0, MAXDWORD, MAXDWORD, &whole));
+  EXPECT_FALSE(LockFileEx(second, now, 0, MAXDWORD, MAXDWORD, &whole));
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  EXPECT_EQ(SystemText(GetLastError()), "locked by another program");
+  EXPECT_TRUE(UnlockFileEx(first, 0, MAXDWORD, MAXDWORD, &whole));
+  EXPECT_TRUE(LockFileEx(second, now, 0, MAXDWORD, MAXDWORD, &whole));
+  EXPECT_FALSE(LockFileEx(first, now, 0, MAXDWORD, MAXDWORD, &whole));
+  EXPECT_TRUE(CloseHandle(second));
+  EXPECT_TRUE(LockFileEx(first, now, 0, MAXDWORD, MAXDWORD, &whole));
+  EXPECT_FALSE(LockFileEx(first, now, 0, MAXDWORD, MAXDWORD, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_TRUE(CloseHandle(first));
+  EXPECT_FALSE(LockFileEx(first, now, 0, MAXDWORD, MAXDWORD, &whole));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(WinFilesTest, FindsTheNamesThatMatchAPattern) {
+  for (const char* name : {"a.txt", "B.TXT", "ab.txt.tmp", "c.log"}) folder.Write(name, "x");
+  folder.MakeFolder("d.txt");
+  const auto names = [&](const std::string& pattern) {
+    std::vector<std::string> found;
+    WIN32_FIND_DATAW data;
+    const HANDLE search = FindFirstFileW(Path(pattern).c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) {
+      EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+      return found;
+    }
+    do {
+      found.push_back(Utf8FromUtf16(data.cFileName) +
+                      (data.dwFileAttributes == FILE_ATTRIBUTE_DIRECTORY ? "/" : ""));
+    } while (FindNextFileW(search, &data));
+    EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+    EXPECT_TRUE(FindClose(search));
+    EXPECT_FALSE(FindClose(search));
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  EXPECT_EQ(names("*.txt"), (std::vector<std::string>{"B.TXT", "a.txt", "d.txt/"}));
+  EXPECT_EQ(names("?.LOG"), (std::vector<std::string>{"c.log"}));
+  EXPECT_EQ(names("a*.t?t*"), (std::vector<std::string>{"a.txt", "ab.txt.tmp"}));
+  EXPECT_EQ(names("*.pdf"), (std::vector<std::string>{}));
+}
+
+// Whether a file is the user's own: its owner against the process token's
+// user.
+TEST_F(WinFilesTest, TellsTheOwnerOfAFileFromTheProcessUser) {
+  const auto other = testing_support::FindOtherUser();
+  folder.Write("mine", "");
+  folder.Write("theirs", "");
+  if (other) {
+    ASSERT_EQ(::chown((folder / "theirs").c_str(), other->uid, other->gid), 0);
+  }
+  DWORD size = 0;
+  EXPECT_FALSE(GetTokenInformation(GetCurrentProcessToken(), TokenUser, nullptr, 0, &size));
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  std::vector<void*> buffer(size / sizeof(void*) + 1);
+  ASSERT_TRUE(GetTokenInformation(GetCurrentProcessToken(), TokenUser, buffer.data(),
+                                  static_cast<DWORD>(buffer.size() * sizeof(void*)), &size));
+  const PSID user = static_cast<TOKEN_USER*>(static_cast<void*>(buffer.data()))->User.Sid;
+  const auto owned_by_user = [&](const char* name) {
+    const HANDLE file = Open(name, GENERIC_READ, OPEN_EXISTING);
+    PSID owner = nullptr;
+    PSID group = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    EXPECT_EQ(GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, &group,
+                              nullptr, nullptr, &descriptor),
+              ERROR_SUCCESS);
+    const bool own = EqualSid(owner, user) && !EqualSid(group, user);
+    LocalFree(descriptor);
+    CloseHandle(file);
+    return own;
+  };
+  EXPECT_TRUE(owned_by_user("mine"));
+  if (other) {
+    EXPECT_FALSE(owned_by_user("theirs"));
+  }
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  EXPECT_EQ(GetSecurityInfo(INVALID_HANDLE_VALUE, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+                            nullptr, nullptr, nullptr, nullptr, &descriptor),
+            ERROR_INVALID_HANDLE);
+}
+
+TEST(WinErrors, TextsOfTheSystemsCodes) {
+  WCHAR text[64];
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_GT(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                           ERROR_ACCESS_DENIED, 0, text, 64, nullptr),
+            0u);
+  EXPECT_EQ(std::u16string(text), u"Access is denied.");
+  EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 99999, 0, text, 64, nullptr), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_MR_MID_NOT_FOUND);
+  EXPECT_EQ(
+      FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_ACCESS_DENIED, 0, text, 5, nullptr),
+      0u);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
 }
 
 // Sets or unsets the variables of the temporary folder for one scope.
