@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/build_identity.h"
 #include "platform/windows/path_mapping.h"
 #include "tests/dialogs/custom_settings_fixture.h"
 #include "tests/platform/windows/other_user.h"
@@ -230,6 +231,7 @@ TEST_F(SavingTest, ALockThatCannotBeTakenRefusesTheSaveWithItsCause) {
 // first is named with the cause, rather than an empty path and a missing
 // file.
 TEST_F(SavingTest, ATemporaryFolderOfAnotherUserIsNamedWithTheCause) {
+  if (kHostInterface != 12) GTEST_SKIP() << "the working copy lies beside the plug-in";
   const auto other = testing_support::FindOtherUser();
   if (!other) GTEST_SKIP() << "needs a second user (run as root)";
   folder.MakeFolder("shared");
