@@ -115,7 +115,8 @@ class PM_Object : public HT_Object {
 };
 
 // Replaces the file at `path` (found like an existing file; a link is
-// followed) with `bytes`, keeping its permissions, by the rules of
+// followed) with `bytes`, keeping its permissions (and its owner and group
+// where the process may), by the rules of
 // settings_file.h: a failure leaves the previous file whole, and a file its
 // owner may not write is left alone. 0 when written, else
 // settingsfile::kReadOnly or the errno value of the failed step.
