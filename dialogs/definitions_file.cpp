@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/last_error_text.h"
 #include "common/module_folder.h"
-#include "platform/windows/win_errors.h"
 #include "platform/windows/win_files.h"
 #include "platform/windows/win_random.h"
 #include "platform/windows/win_security.h"
@@ -40,17 +40,6 @@ DWORD WriteWholeFile(HANDLE file, const void* buffer, DWORD count) {
 
 BOOL CloseFile(HANDLE file) {
   return CloseHandle(file);
-}
-
-std::u16string LastErrorText() {
-  const DWORD error = GetLastError();
-  WCHAR text[512];
-  if (FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                     text, sizeof text / sizeof text[0], nullptr) > 0) {
-    return text;
-  }
-  const std::string number = "error " + std::to_string(error);
-  return std::u16string(number.begin(), number.end());
 }
 
 namespace {

@@ -72,7 +72,3 @@ class DefinitionsLock {
   HANDLE file_ = INVALID_HANDLE_VALUE;
   std::u16string problem_;
 };
-
-// What the last failed platform call found, for a message that puts the file
-// before it: "No space left on device".
-std::u16string LastErrorText();

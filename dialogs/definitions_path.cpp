@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/build_identity.h"
+#include "common/last_error_text.h"
 #include "common/module_folder.h"
-#include "dialogs/definitions_file.h"
 #include "dialogs/definitions_state.h"
 #include "platform/mfc/mfc_module_state.h"
 #include "platform/windows/win_files.h"
