@@ -49,7 +49,7 @@ function(talvo_host_toolkit variant)
     ${root}/plotcfg/ht_plotter_parts.cpp
     ${root}/plotcfg/ht_rescolormem.cpp
     ${root}/plotcfg/ht_shoebox.cpp)
-  target_link_libraries(plotcfg${variant} PUBLIC hgfx${variant})
+  target_link_libraries(plotcfg${variant} PUBLIC hgfx${variant} PRIVATE posixfiles)
 
   add_library(pm${variant} SHARED ${root}/configfile/pm_object.cpp ${root}/configfile/pm_values.cpp)
   target_link_libraries(pm${variant} PUBLIC plotcfg${variant} PRIVATE posixfiles)

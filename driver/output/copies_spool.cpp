@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/last_error_text.h"
 #include "common/module_folder.h"
 #include "platform/host/graphics/ht_object.h"
 #include "platform/windows/win_files.h"
@@ -26,14 +27,35 @@ std::u16string SpoolPathFor(const Output_Name_Parts& output) {
   return output.folder + kSpoolFileName;
 }
 
-bool StartSpool(const std::u16string& path, int rows, bool& file_failed) {
+namespace {
+
+HANDLE CreateNewSpoolFile(const std::u16string& path) {
+  return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                     nullptr);
+}
+
+// Mend: an earlier spool was emptied in place, so a link or a hard link
+// someone put at the name had the plot overwrite the file it leads to.
+HANDLE CreateSpoolFile(const std::u16string& path) {
+  HANDLE file = CreateNewSpoolFile(path);
+  if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  // What is there is looked at without following it: a link fails here.
+  const HANDLE earlier = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (earlier == INVALID_HANDLE_VALUE) return earlier;
+  CloseHandle(earlier);
+  return DeleteFileW(path.c_str()) ? CreateNewSpoolFile(path) : INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+bool StartSpool(const std::u16string& path, int rows, std::u16string& file_problem) {
   ResetSpool();
-  file_failed = false;
-  HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  file_problem.clear();
+  const HANDLE file = CreateSpoolFile(path);
   if (file == INVALID_HANDLE_VALUE) {
-    file_failed = true;
+    file_problem = path + u": " + LastErrorText();
     return false;
   }
   const long long entries = std::max(rows, 0) + static_cast<long long>(kExtraChunks);

@@ -35,9 +35,13 @@ Output_Name_Parts SplitOutputName(const std::u16string& name);
 std::u16string SpoolPathFor(const Output_Name_Parts& output);
 
 // Creates the spool file anew and a chunk table for a page of `rows` rows
-// (room for every chunk the page can have). False, with nothing left open
-// or allocated, when either cannot be had; `file_failed` tells which.
-bool StartSpool(const std::u16string& path, int rows, bool& file_failed);
+// (room for every chunk the page can have). The file is a new one of its
+// own: the spool of an earlier plot is removed first, and a link at the name
+// (in a port folder others may write) is refused, never followed. False,
+// with nothing left open or allocated, when either cannot be had;
+// `file_problem` then names the file and says what is wrong with it, or is
+// empty when memory ran out.
+bool StartSpool(const std::u16string& path, int rows, std::u16string& file_problem);
 // Appends the module's bytes to the spool file (when open) and counts them
 // in the current chunk (when the table exists).
 void SpoolBytes(const unsigned char* bytes, int count);

@@ -11,6 +11,7 @@
 
 #include "common/error_reporting.h"
 #include "common/host_buffer.h"
+#include "common/last_error_text.h"
 #include "driver/device/color_system_properties.h"
 #include "driver/device/media_tables.h"
 #include "driver/device/raster.h"
@@ -105,6 +106,10 @@ class Page_Output {
     release();
     RaiseErrorWithText(kMessageFileWriterLoad, kWhere, text_id, kRasterSource);
   }
+  // Text `text_id` followed by the file at fault and what is wrong with it.
+  [[noreturn]] void fail_with_file(UINT text_id, const std::u16string& problem) {
+    fail((LoadResourceText(text_id).str() + u": " + problem).c_str());
+  }
   [[noreturn]] void fail_with_module_result(int result) {
     HT_String text;
     module_error_text(result, text);
@@ -183,9 +188,13 @@ bool ReplayCopies(RASTER_Driver& device, Page_Output& page, const std::u16string
   page.replay_buffer = AllocateHostBuffer<std::uint8_t>(
       static_cast<std::size_t>(std::max<std::int64_t>(spool.largest, 1)));
   if (!page.replay_buffer) page.fail_with_text(kMessageMemoryAllocation);
-  const HANDLE file = CreateFileW(spool_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) page.fail_with_text(kTextTemporaryFile);
+  // Read back as written: a link put at the name since is not followed.
+  const HANDLE file =
+      CreateFileW(spool_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    page.fail_with_file(kTextTemporaryFile, spool_path + u": " + LastErrorText());
+  }
   page.replay_file.reset(file);
   for (int copy = 2; copy <= device.m_copies; ++copy) {
     page.seek(0);
@@ -256,8 +265,9 @@ void RASTER_Driver::end_picture() {
   if (m_copies >= 2) {
     if (to_file) {
       m_copies = 1;
-    } else if (bool file_failed = false; !StartSpool(spool_path, m_height, file_failed)) {
-      page.fail_with_text(file_failed ? kTextTemporaryFile : kMessageMemoryAllocation);
+    } else if (std::u16string problem; !StartSpool(spool_path, m_height, problem)) {
+      if (problem.empty()) page.fail_with_text(kMessageMemoryAllocation);
+      page.fail_with_file(kTextTemporaryFile, problem);
     }
   }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows/path_mapping.h"
+#include "platform/windows/utf.h"
 #include "tests/plothost/localized_configuration.h"
 #include "tests/plothost/plothost_run.h"
 #include "tests/plothost/test_png.h"
@@ -517,21 +519,66 @@ TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
     EXPECT_FALSE(fs::exists(out));
   }
 
-  // Two copies to a port that is a full device: the device is named with
-  // the reason, and stays.
+  // An output the person names may be a link, to a full device here: the
+  // device is named with the reason, and stays.
   if (std::FILE* full = std::fopen("/dev/full", "wb")) {
     std::fclose(full);
-    const fs::path port = folder / "port";
-    fs::create_directories(port);
-    fs::create_symlink("/dev/full", port / "port.prn");
-    const CommandRun run = Plothost("plot talvo_kq7d_en15_32_12 --config " +
-                                    WithSetting("roll-paper.cfg", "copies", "2") + " --script " +
-                                    (folder / "dot.txt").string() + " --port " + port.string());
+    fs::create_symlink("/dev/full", folder / "full.prn");
+    const CommandRun run = Plothost(plot + "dot.txt -o " + (folder / "full.prn").string());
     EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find((port / "port.prn").string() + ": No space left on device\n"),
+    EXPECT_NE(run.output.find((folder / "full.prn").string() + ": No space left on device\n"),
               std::string::npos)
         << run.output;
     EXPECT_TRUE(fs::exists("/dev/full"));
+  }
+}
+
+// Mend: the port file and the copies spool are names the program picks in a
+// port folder others may write; a link or a second name planted there must
+// not turn the plot into a writer of another file of the user's.
+TEST(PlothostCommand, NamesThePortFolderTakesFollowNoLink) {
+  namespace fs = std::filesystem;
+  const ScratchFolder folder(kScratch);
+  folder.Write("dot.txt", "page\ncolor 0 0 0\ndot 10 10\n");
+  folder.Write("mine.txt", "mine");
+  const fs::path port = folder / "port";
+  fs::create_directories(port);
+  std::string two_copies = ReadFileText(TALVO_SOURCE_DIR "/examples/roll-paper.cfg");
+  two_copies.replace(two_copies.find("copies = 1"), 10, "copies = 2");
+  const std::string plot = "plot talvo_kq7d_en15_32_12 --config " +
+                           folder.Write("two-copies.cfg", two_copies).string() + " --script " +
+                           (folder / "dot.txt").string() + " --port " + port.string();
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+    std::string expected;  // in the output; empty: plotted
+  } cases[] = {
+      {"a link at the port file",
+       [&] { fs::create_symlink(folder / "mine.txt", port / "port.prn"); },
+       (port / "port.prn").string() + " is a link"},
+      {"a second name of a file at the port file",
+       [&] { fs::create_hard_link(folder / "mine.txt", port / "port.prn"); },
+       (port / "port.prn").string() + " has more than one link"},
+      {"a link at the spool", [&] { fs::create_symlink(folder / "mine.txt", port / "talvo.cpy"); },
+       "Failure opening temporary file: " +
+           Utf8FromUtf16(winpath::FromUnix((port / "talvo.cpy").string())) + ": a link"},
+      {"a second name of a file at the spool: a new spool of its own",
+       [&] { fs::create_hard_link(folder / "mine.txt", port / "talvo.cpy"); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.plant();
+    const CommandRun run = Plothost(plot);
+    if (c.expected.empty()) {
+      EXPECT_EQ(run.exit_code, 0) << run.output;
+      EXPECT_FALSE(ReadFileText(port / "talvo.cpy").empty());
+    } else {
+      EXPECT_EQ(run.exit_code, 1) << run.output;
+      EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.expected << "\n" << run.output;
+    }
+    EXPECT_EQ(ReadFileText(folder / "mine.txt"), "mine");
+    fs::remove(port / "port.prn");
+    fs::remove(port / "talvo.cpy");
   }
 }
 

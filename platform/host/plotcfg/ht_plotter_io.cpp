@@ -6,6 +6,9 @@
 
 #include "platform/host/plotcfg/ht_exception.h"
 #include "platform/host/plotcfg/ht_plotter_definition.h"
+#include "platform/posix/picked_output_file.h"
+#include "platform/posix/settings_file.h"
+#include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "platform/windows/win_files.h"
 
@@ -34,13 +37,29 @@ bool HT_Plotter_IO::start() {
   if (file_ != nullptr || output_name_.empty()) return false;
   output_path_ = output_name_;
   const char16_t last = output_name_.str().back();
-  if (last == u'\\' || last == u'/') output_path_ += u"port.prn";
+  const bool port = last == u'\\' || last == u'/';
   failed_ = false;
-  errno = 0;
-  file_ = _wfopen(output_path_.c_str(), started_ ? u"ab" : u"wb");
-  if (file_ == nullptr) {
-    report_failure(errno != 0 ? errno : ENOENT);
-    return false;
+  if (port) {
+    // Mend: the name is the host's own in a folder others may write; a link
+    // or a hard link planted there must not lead the stream into another
+    // file of the user's.
+    output_path_ += u"port.prn";
+    std::string path;
+    const int error = winpath::ToExistingUnix(output_path_.str(), path)
+                          ? settingsfile::OpenPickedOutputFile(path, started_, file_)
+                          : ENOENT;
+    if (error != 0) {
+      report_failure(Utf16FromUtf8(
+          settingsfile::Describe(path.empty() ? Utf8FromUtf16(output_path_.str()) : path, error)));
+      return false;
+    }
+  } else {
+    errno = 0;
+    file_ = _wfopen(output_path_.c_str(), started_ ? u"ab" : u"wb");
+    if (file_ == nullptr) {
+      report_failure(errno != 0 ? errno : ENOENT);
+      return false;
+    }
   }
   started_ = true;
   return true;
@@ -64,10 +83,13 @@ bool HT_Plotter_IO::end() {
 }
 
 void HT_Plotter_IO::report_failure(int error) {
+  report_failure(Utf16FromUtf8(std::strerror(error != 0 ? error : EIO)));
+}
+
+void HT_Plotter_IO::report_failure(const std::u16string& reason) {
   if (failed_) return;
   failed_ = true;
   if (!handler_) return;
-  const std::u16string reason = Utf16FromUtf8(std::strerror(error != 0 ? error : EIO));
   handler_->report(
       HT_Error(nullptr, HT_MESSAGE_PLOT_OUTPUT, output_path_.c_str(), reason.c_str(), u""));
 }

@@ -1,6 +1,8 @@
 // The plotter output: where a device's printer stream goes. It writes to the
 // output the plot names in the definition's shoebox: a file, or for a name
-// without a file part (a port), the file "port.prn" in that folder. The
+// without a file part (a port), the file "port.prn" in that folder, never
+// through a link or another name of a file (the folder may be one that
+// others write). The
 // first start of a plot empties the output; each later page of the plot is
 // appended to it. An output that cannot be opened, written or closed is
 // reported to the error handler (HT_MESSAGE_PLOT_OUTPUT, where the output
@@ -8,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "platform/host/graphics/ht_counted.h"
 #include "platform/host/graphics/ht_renderer_data.h"
@@ -47,8 +50,10 @@ class HT_Plotter_IO : public HT_Counted {
   HT_String output_name_;
   HT_String document_name_;
   HT_String output_path_;
-  // Reports the system's reason, errno, for the output once per start.
+  // Reports the system's reason, errno, or a reason in words, for the output
+  // once per start.
   void report_failure(int error);
+  void report_failure(const std::u16string& reason);
 
   std::FILE* file_ = nullptr;
   bool started_ = false;  // this plot's output was opened before

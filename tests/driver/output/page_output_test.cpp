@@ -490,6 +490,8 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
   const std::u16string kStoreFile = u"Image Engine store file failure";
   const std::u16string kMemory = u"INTERNAL ERROR - Memory allocation";
   const std::u16string kModule = u"Image Engine File Writer DLL load failure";
+  // The spool file is named, with what was wrong with it.
+  const std::u16string kSpoolFailure = u"spool";
   // Non-empty writes of a page to the spool: "job;", "page;", a band every
   // two rows, "end;", "destroy;"; then its close and the reopening.
   const auto writes = [&] { return 4 + (device->m_height + 1) / 2; };
@@ -499,10 +501,10 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
     std::function<void()> arm;
     std::u16string what;
   } cases[] = {
-      {"spool file not created", 2, [] { winfiles::FailFileCall(1); }, kTemporaryFile},
+      {"spool file not created", 2, [] { winfiles::FailFileCall(1); }, kSpoolFailure},
       {"spool file not written", 2, [] { winfiles::FailFileCall(2); }, kStoreFile},
       {"spool file not opened again", 2, [&] { winfiles::FailFileCall(1 + writes() + 2); },
-       kTemporaryFile},
+       kSpoolFailure},
       {"spool file not read", 2, [&] { winfiles::FailFileCall(1 + writes() + 4); }, kStoreFile},
       {"chunk table", 2, [] { HT_Fail_Allocation(1); }, kMemory},
       {"band buffer", 1, [] { HT_Fail_Allocation(1); }, kMemory},
@@ -516,9 +518,13 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
     NewHostAndDevice();
     *recording = Recording{};
     Start(u"360 dpi, 256 Colors", {0, 9, 0, 9}, c.copies, true);
+    std::filesystem::remove(spool_file);  // no earlier spool to remove first
     Draw();
     c.arm();
-    ExpectPageFailure(c.what);
+    ExpectPageFailure(c.what == kSpoolFailure
+                          ? kTemporaryFile + u": " + winpath::FromUnix(spool_file) +
+                                u": Input/output error"
+                          : c.what);
     winfiles::FailFileCall(0);
     HT_Fail_Allocation(0);
     EXPECT_EQ(output->started, 1);
