@@ -55,10 +55,10 @@ bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn,
   script_name_ = script.name;
   int number = 0;
   ScriptCall call;
-  for (const ScriptPage& page : script.pages) {
+  for (ScriptPages pages(script); pages.NextPage();) {
     HT_Document_Info info{nullptr, ++number};
     device_.begin_picture_all(&info);
-    for (PageCalls calls(script, page); calls.Next(call);) {
+    while (pages.NextCall(call)) {
       const auto verb = verbs_.find(call.verb);
       if (verb == verbs_.end()) Fail(call, "unknown call " + call.verb);
       const Verb& shape = verb->second;
