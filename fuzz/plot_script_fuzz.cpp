@@ -100,8 +100,8 @@ Plotter& PlotterOf(std::size_t system) {
 }
 
 // Checks what the reader gave: pages and calls in the order of their lines,
-// and no call that is a page or a comment. The number of pages; `drawable`
-// false when the script holds an image.
+// no call that is a page or a comment, no word longer than the limit. The
+// number of pages; `drawable` false when the script holds an image.
 std::size_t CheckedPages(const plothost::PlotScript& script, bool& drawable) {
   drawable = true;
   std::size_t pages = 0;
@@ -114,6 +114,9 @@ std::size_t CheckedPages(const plothost::PlotScript& script, bool& drawable) {
       if (call.line <= last_line || call.verb.empty() || call.verb[0] == '#' ||
           call.verb == "page") {
         __builtin_trap();
+      }
+      for (const std::string& word : call.arguments) {
+        if (word.size() > plothost::kMaxScriptWordBytes) __builtin_trap();
       }
       last_line = call.line;
       drawable = drawable && call.verb != "image";

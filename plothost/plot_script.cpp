@@ -8,6 +8,7 @@ namespace plothost {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kWordBytesQuoted = 40;
 
 // The blanks that separate words, as the C locale has them (a line break
 // ends the line).
@@ -49,6 +50,14 @@ std::size_t StartOf(std::string_view text) {
 
 }  // namespace
 
+std::string WordForMessage(std::string_view word) {
+  if (word.size() <= kWordBytesQuoted) return std::string(word);
+  // Cut at the start of a UTF-8 character.
+  std::size_t cut = kWordBytesQuoted;
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(word.substr(0, cut)) + "...";
+}
+
 PlotScript ReadPlotScript(const std::string& path) {
   std::string text;
   std::string error;
@@ -66,18 +75,27 @@ PlotScript ParsePlotScript(const std::string& name, std::string text) {
   bool paged = false;
   std::size_t offset = StartOf(all);
   for (int number = 1; offset < all.size(); ++number) {
-    std::string_view rest = NextLine(all, offset);
+    const std::string_view line = NextLine(all, offset);
+    std::string_view rest = line;
     const std::string_view verb = NextWord(rest);
     if (!IsCall(verb)) continue;
     // A call's words are held while it runs.
-    if (rest.size() > kMaxScriptLineMiB << 20) {
+    if (line.size() > kMaxScriptLineMiB << 20) {
       Refuse(name, number, "line longer than " + std::to_string(kMaxScriptLineMiB) + " MiB");
     }
+    int words = 0;
+    for (std::string_view word = verb; !word.empty(); word = NextWord(rest), ++words) {
+      if (word.size() > kMaxScriptWordBytes) {
+        Refuse(name, number,
+               "word longer than " + std::to_string(kMaxScriptWordBytes) + " bytes: '" +
+                   WordForMessage(word) + "'");
+      }
+    }
     if (verb == "page") {
-      if (!NextWord(rest).empty()) Refuse(name, number, "page takes no arguments");
+      if (words > 1) Refuse(name, number, "page takes no arguments");
       paged = true;
     } else if (!paged) {
-      Refuse(name, number, std::string(verb) + " before the first page");
+      Refuse(name, number, WordForMessage(verb) + " before the first page");
     }
   }
   if (!paged) throw ScriptError(name + ": no page");

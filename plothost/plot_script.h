@@ -25,9 +25,10 @@ struct PlotScript {
   std::string text;
 };
 
-// The largest script read, and the longest line of one.
+// The largest script read, the longest line and the longest word of one.
 inline constexpr std::size_t kMaxScriptMiB = 256;
 inline constexpr std::size_t kMaxScriptLineMiB = 1;
+inline constexpr std::size_t kMaxScriptWordBytes = 4096;
 
 // A script that cannot be read or run: "<file>:<line>: <fault>".
 class ScriptError : public std::runtime_error {
@@ -39,10 +40,15 @@ class ScriptError : public std::runtime_error {
 // skipped, "page" starts a page, every other line is a call of the page
 // above it; a leading UTF-8 byte-order mark is skipped. Throws ScriptError
 // for a file that cannot be read, is not a regular file or is too large, a
-// NUL character, a line that is too long, a call before the first page, or
-// a script without pages; the calls' arguments are checked when they run.
+// NUL character, a call whose line or one of whose words is too long, a call
+// before the first page, or a script without pages; the calls' arguments
+// are checked when they run.
 PlotScript ReadPlotScript(const std::string& path);
 PlotScript ParsePlotScript(const std::string& name, std::string text);
+
+// A word of a script as an error message quotes it: cut short with "..."
+// when it is long, so that no word makes a long message.
+std::string WordForMessage(std::string_view word);
 
 // Walks a script that was read page by page, call by call.
 class ScriptPages {
