@@ -12,6 +12,7 @@
 #include "platform/host/graphics/ht_nearest_color.h"
 #include "platform/host/graphics/ht_rendition.h"
 #include "tests/plothost/test_png.h"
+#include "tests/support/memory_limited_run.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -295,6 +296,35 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
   EXPECT_EQ(Fetch(source, request, 0, 299), nullptr);
   EXPECT_NE(png.error().find("cut.png: truncated or damaged PNG file"), std::string::npos)
       << png.error();
+}
+
+// Mend: an image whose rows did not fit in memory was "truncated or damaged
+// PNG file (Out of memory)", and a strip that did not fit was refused with
+// no reason. Under a limit of 64 MiB beside what the test holds: libpng's
+// row buffers of 400 MB, and a strip of all 20,000 rows of 80 KB.
+TEST_F(PngSourceTest, ImagesTooLargeForTheMemorySaySoWithTheirSize) {
+  if (!testing_support::MemoryLimitWorks()) {
+    GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+  }
+  ASSERT_TRUE(testing_support::WritePngClaiming(File("long-rows.png"), 100000000, 1));
+  ASSERT_TRUE(testing_support::WritePngClaiming(File("many-rows.png"), 20000, 20000));
+  const auto in_limited_memory = [this](const std::string& name) {
+    return testing_support::RunWithMemoryHeadroom(64 << 20, [&]() -> std::string {
+      try {
+        PngImageSource png(File(name));
+        HT_Strip_Request request{};
+        request.bits_per_pixel = 32;
+        if (Fetch(png.source(0, 0), request, 0, png.height() - 1) != nullptr) return "served";
+        return png.error();
+      } catch (const PngError& error) {
+        return error.what();
+      }
+    });
+  };
+  EXPECT_EQ(in_limited_memory("long-rows.png"),
+            File("long-rows.png") + ": out of memory for an image of 100000000 x 1 pixels");
+  EXPECT_EQ(in_limited_memory("many-rows.png"),
+            File("many-rows.png") + ": out of memory for an image of 20000 x 20000 pixels");
 }
 
 }  // namespace
