@@ -70,6 +70,9 @@ HeaderResult ReadHeader(png_structp png, png_infop info, std::FILE* file, png_ui
   png_set_sig_bytes(png, 8);
   // libpng's own limit is below ours; it refuses only what the format does.
   png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+  // Only the chunks that make the pixels are read: libpng would read any
+  // other whole, into as much memory as its length claims.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return kHeaderInterlaced;
   if (png_get_image_width(png, info) > kLargestSide ||

@@ -13,6 +13,7 @@
 #include "platform/host/graphics/ht_rendition.h"
 #include "tests/plothost/test_png.h"
 #include "tests/support/memory_limited_run.h"
+#include "tests/support/read_file_text.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -298,33 +299,47 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
       << png.error();
 }
 
-// Mend: an image whose rows did not fit in memory was "truncated or damaged
-// PNG file (Out of memory)", and a strip that did not fit was refused with
-// no reason. Under a limit of 64 MiB beside what the test holds: libpng's
-// row buffers of 400 MB, and a strip of all 20,000 rows of 80 KB.
+// Mends: an image whose rows did not fit in memory was "truncated or
+// damaged PNG file (Out of memory)", a strip that did not fit was refused
+// with no reason, and a chunk the source does not use was read whole. Under
+// a limit of 64 MiB beside what the test holds: libpng's row buffers of
+// 400 MB, a strip of all 20,000 rows of 80 KB, and a cut file whose chunk
+// before the pixels claims 1.5 GiB (damaged, not too large).
 TEST_F(PngSourceTest, ImagesTooLargeForTheMemorySaySoWithTheirSize) {
   if (!testing_support::MemoryLimitWorks()) {
     GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
   }
   ASSERT_TRUE(testing_support::WritePngClaiming(File("long-rows.png"), 100000000, 1));
   ASSERT_TRUE(testing_support::WritePngClaiming(File("many-rows.png"), 20000, 20000));
-  const auto in_limited_memory = [this](const std::string& name) {
-    return testing_support::RunWithMemoryHeadroom(64 << 20, [&]() -> std::string {
-      try {
-        PngImageSource png(File(name));
-        HT_Strip_Request request{};
-        request.bits_per_pixel = 32;
-        if (Fetch(png.source(0, 0), request, 0, png.height() - 1) != nullptr) return "served";
-        return png.error();
-      } catch (const PngError& error) {
-        return error.what();
-      }
-    });
+  const std::string header = testing_support::ReadFileText(path).substr(0, 33);
+  // After the header, a chunk of 0x60000000 bytes by its length, cut short.
+  folder.Write("large-chunk.png", header + std::string("\x60\x00\x00\x00"
+                                                       "sPLT"
+                                                       "palette",
+                                                       15));
+  const struct {
+    const char* file;
+    const char* fault;
+  } cases[] = {
+      {"long-rows.png", "out of memory for an image of 100000000 x 1 pixels"},
+      {"many-rows.png", "out of memory for an image of 20000 x 20000 pixels"},
+      {"large-chunk.png", "truncated or damaged PNG file (Read Error)"},
   };
-  EXPECT_EQ(in_limited_memory("long-rows.png"),
-            File("long-rows.png") + ": out of memory for an image of 100000000 x 1 pixels");
-  EXPECT_EQ(in_limited_memory("many-rows.png"),
-            File("many-rows.png") + ": out of memory for an image of 20000 x 20000 pixels");
+  for (const auto& c : cases) {
+    const std::string result =
+        testing_support::RunWithMemoryHeadroom(64 << 20, [&]() -> std::string {
+          try {
+            PngImageSource png(File(c.file));
+            HT_Strip_Request request{};
+            request.bits_per_pixel = 32;
+            if (Fetch(png.source(0, 0), request, 0, png.height() - 1) != nullptr) return "served";
+            return png.error();
+          } catch (const PngError& error) {
+            return error.what();
+          }
+        });
+    EXPECT_EQ(result, File(c.file) + ": " + c.fault);
+  }
 }
 
 }  // namespace
