@@ -1,10 +1,10 @@
 // The plot-script reader on any text, and what it accepts run through the
 // English interface-12 plug-in's device on a page of 1 x 1 mm, in the colour
 // system the text's length picks (8-bit palette, RGB or 1-bit). The reader
-// refuses with a ScriptError or gives pages whose calls lie in their part of
-// the text; the runner draws, or stops with a ScriptError or the host's
-// error, and nothing else. Scripts with images (read from files the text
-// names) or more than a few pages are only read.
+// refuses with a ScriptError or gives a script of pages whose calls come in
+// the order of their lines; the runner draws, or stops with a ScriptError or
+// the host's error, and nothing else. Scripts with images (read from files
+// the text names) or more than a few pages are only read.
 #include <dlfcn.h>
 
 #include <array>
@@ -99,26 +99,30 @@ Plotter& PlotterOf(std::size_t system) {
   return *plotters[system];
 }
 
-// Checks what the reader gave; false when it holds an image.
-bool CheckedDrawable(const plothost::PlotScript& script) {
-  bool drawable = true;
+// Checks what the reader gave: pages and calls in the order of their lines,
+// no call that is a page or a comment, no word longer than the limit. The
+// number of pages; `drawable` false when the script holds an image.
+std::size_t CheckedPages(const plothost::PlotScript& script, bool& drawable) {
+  drawable = true;
+  std::size_t pages = 0;
   int last_line = 0;
   plothost::ScriptCall call;
-  for (const plothost::ScriptPage& page : script.pages) {
-    if (page.line <= last_line || page.begin > page.end || page.end > script.text.size()) {
-      __builtin_trap();
-    }
-    last_line = page.line;
-    for (plothost::PageCalls calls(script, page); calls.Next(call);) {
+  for (plothost::ScriptPages walk(script); walk.NextPage(); ++pages) {
+    if (walk.page_line() <= last_line) __builtin_trap();
+    last_line = walk.page_line();
+    while (walk.NextCall(call)) {
       if (call.line <= last_line || call.verb.empty() || call.verb[0] == '#' ||
           call.verb == "page") {
         __builtin_trap();
+      }
+      for (const std::string& word : call.arguments) {
+        if (word.size() > plothost::kMaxScriptWordBytes) __builtin_trap();
       }
       last_line = call.line;
       drawable = drawable && call.verb != "image";
     }
   }
-  return drawable;
+  return pages;
 }
 
 }  // namespace
@@ -131,8 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const plothost::ScriptError&) {
     return 0;
   }
-  if (script.pages.empty()) __builtin_trap();
-  if (!CheckedDrawable(script) || script.pages.size() > kMostPagesRun) return 0;
+  bool drawable = false;
+  const std::size_t pages = CheckedPages(script, drawable);
+  if (pages == 0) __builtin_trap();
+  if (!drawable || pages > kMostPagesRun) return 0;
   Plotter& plotter = PlotterOf(size % 3);
   try {
     plothost::PlotRunner runner(*plotter.device, plotter.abort);

@@ -55,12 +55,12 @@ bool PlotRunner::Run(const PlotScript& script, const PageDrawn& page_drawn,
   script_name_ = script.name;
   int number = 0;
   ScriptCall call;
-  for (const ScriptPage& page : script.pages) {
+  for (ScriptPages pages(script); pages.NextPage();) {
     HT_Document_Info info{nullptr, ++number};
     device_.begin_picture_all(&info);
-    for (PageCalls calls(script, page); calls.Next(call);) {
+    while (pages.NextCall(call)) {
       const auto verb = verbs_.find(call.verb);
-      if (verb == verbs_.end()) Fail(call, "unknown call " + call.verb);
+      if (verb == verbs_.end()) Fail(call, "unknown call " + WordForMessage(call.verb));
       const Verb& shape = verb->second;
       const std::size_t count = call.arguments.size();
       if (count < shape.min_arguments || count > shape.max_arguments ||
@@ -89,8 +89,8 @@ long PlotRunner::Integer(const ScriptCall& call, std::size_t i, long low, long h
   errno = 0;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != 0 || errno == ERANGE || value < low || value > high) {
-    Fail(call, "'" + text + "' is not a whole number from " + std::to_string(low) + " to " +
-                   std::to_string(high));
+    Fail(call, "'" + WordForMessage(text) + "' is not a whole number from " + std::to_string(low) +
+                   " to " + std::to_string(high));
   }
   return value;
 }
@@ -100,7 +100,7 @@ double PlotRunner::Real(const ScriptCall& call, std::size_t i) const {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != 0 || !std::isfinite(value)) {
-    Fail(call, "'" + text + "' is not a number");
+    Fail(call, "'" + WordForMessage(text) + "' is not a number");
   }
   return value;
 }

@@ -8,6 +8,7 @@ namespace plothost {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kWordBytesQuoted = 40;
 
 // The blanks that separate words, as the C locale has them (a line break
 // ends the line).
@@ -39,11 +40,23 @@ bool IsCall(std::string_view verb) {
   return !verb.empty() && verb[0] != '#';
 }
 
+std::size_t StartOf(std::string_view text) {
+  return text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+}
+
 [[noreturn]] void Refuse(const std::string& name, int line, const std::string& fault) {
   throw ScriptError(name + ":" + std::to_string(line) + ": " + fault);
 }
 
 }  // namespace
+
+std::string WordForMessage(std::string_view word) {
+  if (word.size() <= kWordBytesQuoted) return std::string(word);
+  // Cut at the start of a UTF-8 character.
+  std::size_t cut = kWordBytesQuoted;
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(word.substr(0, cut)) + "...";
+}
 
 PlotScript ReadPlotScript(const std::string& path) {
   std::string text;
@@ -58,44 +71,64 @@ PlotScript ParsePlotScript(const std::string& name, std::string text) {
     Refuse(name, 1 + static_cast<int>(std::count(text.data(), text.data() + nul, '\n')),
            "NUL character");
   }
-  PlotScript script;
-  script.name = name;
-  script.text = std::move(text);
-  const std::string_view all = script.text;
-  std::size_t offset =
-      all.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+  const std::string_view all = text;
+  bool paged = false;
+  std::size_t offset = StartOf(all);
   for (int number = 1; offset < all.size(); ++number) {
-    const std::size_t start = offset;
-    std::string_view rest = NextLine(all, offset);
+    const std::string_view line = NextLine(all, offset);
+    std::string_view rest = line;
     const std::string_view verb = NextWord(rest);
     if (!IsCall(verb)) continue;
     // A call's words are held while it runs.
-    if (rest.size() > kMaxScriptLineMiB << 20) {
+    if (line.size() > kMaxScriptLineMiB << 20) {
       Refuse(name, number, "line longer than " + std::to_string(kMaxScriptLineMiB) + " MiB");
     }
+    int words = 0;
+    for (std::string_view word = verb; !word.empty(); word = NextWord(rest), ++words) {
+      if (word.size() > kMaxScriptWordBytes) {
+        Refuse(name, number,
+               "word longer than " + std::to_string(kMaxScriptWordBytes) + " bytes: '" +
+                   WordForMessage(word) + "'");
+      }
+    }
     if (verb == "page") {
-      if (!NextWord(rest).empty()) Refuse(name, number, "page takes no arguments");
-      if (!script.pages.empty()) script.pages.back().end = start;
-      script.pages.push_back(ScriptPage{number, offset, all.size()});
-    } else if (script.pages.empty()) {
-      Refuse(name, number, std::string(verb) + " before the first page");
+      if (words > 1) Refuse(name, number, "page takes no arguments");
+      paged = true;
+    } else if (!paged) {
+      Refuse(name, number, WordForMessage(verb) + " before the first page");
     }
   }
-  if (script.pages.empty()) throw ScriptError(name + ": no page");
-  return script;
+  if (!paged) throw ScriptError(name + ": no page");
+  return PlotScript{name, std::move(text)};
 }
 
-PageCalls::PageCalls(const PlotScript& script, const ScriptPage& page)
-    : text_(std::string_view(script.text).substr(0, page.end)),
-      offset_(page.begin),
-      line_(page.line + 1) {}
+ScriptPages::ScriptPages(const PlotScript& script)
+    : text_(script.text), offset_(StartOf(script.text)) {}
 
-bool PageCalls::Next(ScriptCall& call) {
+bool ScriptPages::NextPage() {
   while (offset_ < text_.size()) {
+    const int number = line_++;
+    std::string_view rest = NextLine(text_, offset_);
+    if (NextWord(rest) == "page") {
+      page_line_ = number;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ScriptPages::NextCall(ScriptCall& call) {
+  while (offset_ < text_.size()) {
+    const std::size_t start = offset_;
     const int number = line_++;
     std::string_view rest = NextLine(text_, offset_);
     const std::string_view verb = NextWord(rest);
     if (!IsCall(verb)) continue;
+    if (verb == "page") {  // the next page's: left for NextPage
+      offset_ = start;
+      line_ = number;
+      return false;
+    }
     call.line = number;
     call.verb = verb;
     call.arguments.clear();

@@ -17,25 +17,18 @@ struct ScriptCall {
   std::vector<std::string> arguments;
 };
 
-// A page: its "page" line and the part of the text that holds its calls.
-struct ScriptPage {
-  int line = 0;           // of its "page" line
-  std::size_t begin = 0;  // the line after it
-  std::size_t end = 0;    // the next "page" line, or the end of the text
-};
-
-// A script is kept as its text with the place of each page in it; a call is
-// taken apart only when it runs, so a script takes little more memory than
-// its size.
+// A script is kept as its text alone: its pages are found and its calls
+// taken apart as they run, so that a script takes little more memory than
+// its size, however many pages it holds.
 struct PlotScript {
   std::string name;  // the file as given
   std::string text;
-  std::vector<ScriptPage> pages;
 };
 
-// The largest script read, and the longest line of one.
+// The largest script read, the longest line and the longest word of one.
 inline constexpr std::size_t kMaxScriptMiB = 256;
 inline constexpr std::size_t kMaxScriptLineMiB = 1;
+inline constexpr std::size_t kMaxScriptWordBytes = 4096;
 
 // A script that cannot be read or run: "<file>:<line>: <fault>".
 class ScriptError : public std::runtime_error {
@@ -47,23 +40,34 @@ class ScriptError : public std::runtime_error {
 // skipped, "page" starts a page, every other line is a call of the page
 // above it; a leading UTF-8 byte-order mark is skipped. Throws ScriptError
 // for a file that cannot be read, is not a regular file or is too large, a
-// NUL character, a line that is too long, a call before the first page, or
-// a script without pages; the calls' arguments are checked when they run.
+// NUL character, a call whose line or one of whose words is too long, a call
+// before the first page, or a script without pages; the calls' arguments
+// are checked when they run.
 PlotScript ReadPlotScript(const std::string& path);
 PlotScript ParsePlotScript(const std::string& name, std::string text);
 
-// The calls of one page of a script, one after another.
-class PageCalls {
+// A word of a script as an error message quotes it: cut short with "..."
+// when it is long, so that no word makes a long message.
+std::string WordForMessage(std::string_view word);
+
+// Walks a script that was read page by page, call by call.
+class ScriptPages {
  public:
-  PageCalls(const PlotScript& script, const ScriptPage& page);
-  // Takes the next call apart into `call`, whose buffers are used again.
-  // False after the page's last call.
-  bool Next(ScriptCall& call);
+  explicit ScriptPages(const PlotScript& script);
+  // Goes past the next "page" line, skipping what is left of the page
+  // before. False when no page is left.
+  bool NextPage();
+  // The line of the page's "page" line.
+  int page_line() const { return page_line_; }
+  // Takes the page's next call apart into `call`, whose buffers are used
+  // again. False after the page's last call.
+  bool NextCall(ScriptCall& call);
 
  private:
-  std::string_view text_;  // the script up to the page's end
+  std::string_view text_;
   std::size_t offset_ = 0;
-  int line_ = 0;  // of the line at offset_
+  int line_ = 1;  // of the line at offset_
+  int page_line_ = 0;
 };
 
 }  // namespace plothost

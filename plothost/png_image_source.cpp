@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/host/graphics/ht_clip_runs.h"
@@ -19,6 +20,7 @@ struct PngImageSource::Decoder {
   png_structp png = nullptr;
   png_infop info = nullptr;
   char message[256] = {};
+  bool out_of_memory = false;  // an allocation of libpng's or zlib's failed
 
   ~Decoder() {
     if (png != nullptr) png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
@@ -36,6 +38,24 @@ void KeepMessage(png_structp png, png_const_charp message) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// libpng's allocations, which note a failure: libpng itself reports it only
+// as a damaged file.
+png_voidp Allocate(png_structp png, png_alloc_size_t size) {
+  void* memory = std::malloc(size);
+  if (memory == nullptr) *static_cast<bool*>(png_get_mem_ptr(png)) = true;
+  return memory;
+}
+
+void Free(png_structp, png_voidp memory) {
+  std::free(memory);
+}
+
+std::string OutOfMemory(long long width, long long height) {
+  if (width == 0 || height == 0) return "out of memory";
+  return "out of memory for an image of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels";
+}
+
 // The widest and tallest image served: its rows' bytes stay an int.
 constexpr png_uint_32 kLargestSide = 0x7FFFFFF;
 
@@ -50,6 +70,9 @@ HeaderResult ReadHeader(png_structp png, png_infop info, std::FILE* file, png_ui
   png_set_sig_bytes(png, 8);
   // libpng's own limit is below ours; it refuses only what the format does.
   png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+  // Only the chunks that make the pixels are read: libpng would read any
+  // other whole, into as much memory as its length claims.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return kHeaderInterlaced;
   if (png_get_image_width(png, info) > kLargestSide ||
@@ -104,7 +127,8 @@ PngImageSource::PngImageSource(const std::string& path) : path_(path) {
   try {
     rgba_.resize(static_cast<std::size_t>(width_) * 4);
   } catch (const std::bad_alloc&) {
-    throw PngError(path_ + ": out of memory");
+    Fail(OutOfMemory(width_, height_));
+    throw PngError(error_);
   }
 }
 
@@ -128,8 +152,8 @@ bool PngImageSource::Restart() {
     Fail("not a PNG file");
     return false;
   }
-  decoder_->png =
-      png_create_read_struct(PNG_LIBPNG_VER_STRING, decoder_->message, KeepMessage, IgnoreWarning);
+  decoder_->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, decoder_->message, KeepMessage,
+                                           IgnoreWarning, &decoder_->out_of_memory, Allocate, Free);
   if (decoder_->png != nullptr) decoder_->info = png_create_info_struct(decoder_->png);
   if (decoder_->info == nullptr) {
     Fail("out of memory");
@@ -142,7 +166,9 @@ bool PngImageSource::Restart() {
     case kHeaderRead:
       break;
     case kHeaderDamaged:
-      Fail(std::string("truncated or damaged PNG file (") + decoder_->message + ")");
+      // The size is known once the header chunk was read.
+      Fail(DecodeFault(png_get_image_width(decoder_->png, decoder_->info),
+                       png_get_image_height(decoder_->png, decoder_->info)));
       return false;
     case kHeaderInterlaced:
       Fail("interlaced PNG files are not supported");
@@ -163,9 +189,14 @@ bool PngImageSource::Restart() {
   return true;
 }
 
+std::string PngImageSource::DecodeFault(long long width, long long height) const {
+  if (decoder_->out_of_memory) return OutOfMemory(width, height);
+  return std::string("truncated or damaged PNG file (") + decoder_->message + ")";
+}
+
 bool PngImageSource::NextRow() {
   if (next_row_ >= height_ || !ReadRow(decoder_->png, rgba_.data())) {
-    Fail(std::string("truncated or damaged PNG file (") + decoder_->message + ")");
+    Fail(DecodeFault(width_, height_));
     return false;
   }
   ++next_row_;
@@ -229,6 +260,7 @@ HT_Image_Strip* PngImageSource::Serve(const HT_Strip_Request& request) {
   try {
     pixels_.assign(static_cast<std::size_t>(row_bytes * (bottom - top + 1)), 0);
   } catch (const std::bad_alloc&) {
+    Fail(OutOfMemory(width_, height_));
     return nullptr;
   }
   if (top < next_row_ && !Restart()) return nullptr;

@@ -29,7 +29,8 @@ class PngError : public std::runtime_error {
 class PngImageSource {
  public:
   // Opens the file and reads its header. Throws PngError for a file that is
-  // missing, not a PNG file, damaged or interlaced.
+  // missing, not a PNG file, damaged, interlaced or too large for the memory
+  // its rows need.
   explicit PngImageSource(const std::string& path);
   ~PngImageSource();
   PngImageSource(const PngImageSource&) = delete;
@@ -42,8 +43,8 @@ class PngImageSource {
   // device (x, y): source columns 0 .. width - 1, rows 0 (the bottom) ..
   // height - 1. Transparent when the file has alpha.
   HT_Image_Source& source(int x, int y);
-  // What went wrong while strips were served (a truncated file); empty when
-  // nothing did.
+  // What went wrong while strips were served (a truncated file, memory that
+  // ran out); empty when nothing did.
   const std::string& error() const { return error_; }
   // How often the decoding started from the top.
   int decodes() const { return decodes_; }
@@ -59,6 +60,8 @@ class PngImageSource {
   // Decodes the next row into rgba_; false with error_ set on failure.
   bool NextRow();
   void Fail(const std::string& fault);
+  // Why libpng stopped decoding an image of that size.
+  std::string DecodeFault(long long width, long long height) const;
   HT_Nearest_Color& NearestFor(const HT_Strip_Request& request, int count, int avoid);
 
   std::string path_;

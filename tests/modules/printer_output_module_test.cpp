@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -406,6 +407,56 @@ TEST_F(PrinterOutputModuleTest, OutputThatRefusesBytesIsASpoolerError) {
   EXPECT_EQ(module.terminate_page(handle), kModuleResultSpooler);
   EXPECT_EQ(module.destroy_job(handle), kModuleResultSpooler);
   EXPECT_EQ(module.destroy_job(handle), kModuleResultBadHandle) << "the job is gone";
+}
+
+// Wherever in a job of two pages the output first refuses, the module never
+// calls it again, and that call and every later one of the job answer the
+// spooler error.
+TEST_F(PrinterOutputModuleTest, NothingMoreReachesAnOutputAfterItRefused) {
+  Records records(4, 6);
+  std::vector<Band> bands;
+  for (const int top : {0, 2, 4}) {
+    bands.emplace_back(4, 2, top);
+    Paint(bands.back(), top);
+  }
+  Module_Job_Handle handle = 0;
+  // The calls the device makes for the job after InitJob: two pages, the
+  // second reset mid-page.
+  const std::vector<std::function<int()>> calls = {
+      [&] { return module.init_page(handle, &records.page); },
+      [&] { return module.send(handle, bands[0]); },
+      [&] { return module.send(handle, bands[1]); },
+      [&] { return module.send(handle, bands[2]); },
+      [&] { return module.terminate_page(handle); },
+      [&] { return module.init_page(handle, &records.page); },
+      [&] { return module.send(handle, bands[0]); },
+      [&] { return module.reset_job(handle); },
+      [&] { return module.destroy_job(handle); },
+  };
+  captured = CapturedOutput();
+  ASSERT_EQ(module.init_job(&handle, &records.job, &records.modules), 0);
+  for (const auto& call : calls) ASSERT_EQ(call(), 0);
+  const int writes = captured.writes;
+
+  for (int refused = 1; refused <= writes; ++refused) {
+    SCOPED_TRACE("refused from write " + std::to_string(refused));
+    captured = CapturedOutput();
+    captured.refuse_from_write = refused;
+    const int first = module.init_job(&handle, &records.job, &records.modules);
+    std::vector<int> codes;
+    if (first == kModuleResultOk) {
+      for (const auto& call : calls) codes.push_back(call());
+    } else {
+      EXPECT_EQ(first, kModuleResultSpooler);
+    }
+    EXPECT_EQ(captured.writes, refused);
+    // Success up to the call that met the refusal, the spooler error from it on.
+    const auto failed = std::find(codes.begin(), codes.end(), kModuleResultSpooler);
+    EXPECT_TRUE(std::all_of(codes.begin(), failed, [](int code) { return code == 0; }));
+    EXPECT_TRUE(
+        std::all_of(failed, codes.end(), [](int code) { return code == kModuleResultSpooler; }));
+    EXPECT_TRUE(first != kModuleResultOk || failed != codes.end());
+  }
 }
 
 // The environment a module load sees, restored afterwards.

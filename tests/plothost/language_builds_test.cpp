@@ -58,7 +58,7 @@ TEST(LanguageBuilds, EveryDeliverablePlotsAndConfiguresInItsLanguage) {
     const fs::path& root = installation.path();
     Install(root, name);
     const std::string plothost = "TMPDIR=" + root.string() + " " + (root / "bin/plothost").string();
-    const std::string config = LocalizedExample("roll-paper.cfg", name);
+    const std::string config = LocalizedExample(root, "roll-paper.cfg", name);
 
     // The page goes to the printer-output module on the example's A4 roll
     // paper: the row of its size, found by the build's own media name.

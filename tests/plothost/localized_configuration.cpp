@@ -59,15 +59,17 @@ DrcNames DrcNamesOf(const std::string& deliverable) {
   return {NodeNames(file.find_node(u"media\\sizes")), NodeNames(file.find_node(u"resolutions"))};
 }
 
-std::string LocalizedExample(const std::string& example, const std::string& deliverable,
-                             const std::string& resolution) {
+std::string LocalizedExample(const std::filesystem::path& folder, const std::string& example,
+                             const std::string& deliverable, const std::string& resolution) {
   std::string text = testing_support::ReadFileText(TALVO_SOURCE_DIR "/examples/" + example);
   const DrcNames english = DrcNamesOf("talvo_kq7d_en15_32_12");
   const DrcNames names = DrcNamesOf(deliverable);
   Rename(text, "media", "", english.media, names.media);
   Rename(text, "resolution", resolution, english.resolutions, names.resolutions);
-  const std::string copy = TALVO_BUILD_DIR "/tests/" + deliverable + "-" +
-                           (resolution.empty() ? "" : resolution.substr(0, 3) + "-") + example;
+  const std::string copy =
+      (folder /
+       (deliverable + "-" + (resolution.empty() ? "" : resolution.substr(0, 3) + "-") + example))
+          .string();
   std::ofstream(copy) << text;
   return copy;
 }

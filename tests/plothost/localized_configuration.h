@@ -3,6 +3,7 @@
 // its language, in the same order in every build.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,11 @@ struct DrcNames {
 // The names of the DRC file the build wrote for `deliverable`.
 DrcNames DrcNamesOf(const std::string& deliverable);
 
-// A copy of examples/`example` for `deliverable`, in the scratch folder: the
+// A copy of examples/`example` for `deliverable`, in `folder`: the
 // example's media and resolution entry as that deliverable's DRC file names
 // them; `resolution`, when not empty, names the English entry to take instead
 // of the example's.
-std::string LocalizedExample(const std::string& example, const std::string& deliverable,
-                             const std::string& resolution = {});
+std::string LocalizedExample(const std::filesystem::path& folder, const std::string& example,
+                             const std::string& deliverable, const std::string& resolution = {});
 
 }  // namespace plothost_testing

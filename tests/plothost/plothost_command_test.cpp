@@ -111,6 +111,9 @@ TEST(PlothostCommand, DescribesTheDefinitionOfEveryDeliverable) {
 }
 
 TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
+  // The localized examples in a folder of this test's own: another test
+  // writes the same names.
+  const ScratchFolder localized(kScratch);
   std::ofstream(kScratch + "unknown-resolution.cfg")
       << "plot_configuration {\n  media = A4_Paper_Tray\n  source = P4\n"
          "  printable = 0, 1, 0, 1\n  resolution = 1200 dpi\n  copies = 1\n}\n";
@@ -127,10 +130,10 @@ TEST(PlothostCommand, DescribesASavedConfigurationOrSaysWhatIsWrongWithIt) {
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR "/examples/roll-paper.cfg", 0,
        "resolution          360 dpi, 256 Colors"},
       {"describe talvo_kq7d_sc_32_10 --config " +
-           LocalizedExample("paper-tray.cfg", "talvo_kq7d_sc_32_10"),
+           LocalizedExample(localized.path(), "paper-tray.cfg", "talvo_kq7d_sc_32_10"),
        0, "custom items (38)"},
       {"describe talvo_kq7d_ge_32_10 --config " +
-           LocalizedExample("roll-paper.cfg", "talvo_kq7d_ge_32_10"),
+           LocalizedExample(localized.path(), "roll-paper.cfg", "talvo_kq7d_ge_32_10"),
        0, "colour system       0 (8-bit palette)"},
       {"describe talvo_kq7d_en15_32_12 --config " TALVO_BUILD_DIR "/tests/unknown-resolution.cfg",
        1, "unknown-resolution.cfg:5: the plotter offers no resolution and colour entry '1200 dpi'"},

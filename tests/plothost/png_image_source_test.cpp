@@ -12,14 +12,15 @@
 #include "platform/host/graphics/ht_nearest_color.h"
 #include "platform/host/graphics/ht_rendition.h"
 #include "tests/plothost/test_png.h"
+#include "tests/support/memory_limited_run.h"
+#include "tests/support/read_file_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using plothost::PngError;
 using plothost::PngImageSource;
 using testing_support::TestPng;
-
-const std::string kScratch = TALVO_BUILD_DIR "/tests/";
 
 // 5 x 4 pixels: red, white, black, see-through, a grey step.
 TestPng Sample() {
@@ -59,13 +60,16 @@ HT_Image_Strip* Fetch(HT_Image_Source& source, HT_Strip_Request request, int fir
   return source.fetch(&request, source.user, &source.user2);
 }
 
+// CTest runs each test in a process of its own, side by side: each writes
+// its files in a folder of its own.
 class PngSourceTest : public testing::Test {
  protected:
-  void SetUp() override {
-    path = kScratch + "sample.png";
-    ASSERT_TRUE(testing_support::WritePng(path, Sample()));
-  }
-  std::string path;
+  void SetUp() override { ASSERT_TRUE(testing_support::WritePng(path, Sample())); }
+  // A file of the test's folder.
+  std::string File(const std::string& name) const { return (folder / name).string(); }
+
+  const testing_support::ScratchFolder folder{TALVO_BUILD_DIR "/tests"};
+  const std::string path = File("sample.png");
 };
 
 TEST_F(PngSourceTest, ServesRowsFromTheTopInThe32BitFormat) {
@@ -184,7 +188,7 @@ TEST_F(PngSourceTest, ServesPaletteIndicesAndBitsByTheRequest) {
 TEST_F(PngSourceTest, ClippedPixelsAreThoseThePointTestLeavesOut) {
   TestPng image{40, 30, std::vector<std::uint8_t>(40 * 30 * 4, 200)};
   for (int i = 3; i < 40 * 30 * 4; i += 4 * 7) image.rgba[i] = 0;  // some see-through
-  const std::string file = kScratch + "clipped.png";
+  const std::string file = File("clipped.png");
   ASSERT_TRUE(testing_support::WritePng(file, image));
   PngImageSource png(file);
   // A concave star of 24 whole points around (20, 15), and the hole of a
@@ -243,8 +247,8 @@ TEST_F(PngSourceTest, ClippedPixelsAreThoseThePointTestLeavesOut) {
 TEST_F(PngSourceTest, ServesImagesWiderThanAMillionPixels) {
   TestPng wide{1000001, 1, std::vector<std::uint8_t>(1000001 * 4, 255)};
   wide.rgba[1000000 * 4] = 7;
-  ASSERT_TRUE(testing_support::WritePng(kScratch + "million.png", wide));
-  PngImageSource png(kScratch + "million.png");
+  ASSERT_TRUE(testing_support::WritePng(File("million.png"), wide));
+  PngImageSource png(File("million.png"));
   EXPECT_EQ(png.width(), 1000001);
   HT_Image_Source& source = png.source(0, 0);
   HT_Strip_Request request{};
@@ -255,21 +259,21 @@ TEST_F(PngSourceTest, ServesImagesWiderThanAMillionPixels) {
 }
 
 TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
-  std::ofstream(kScratch + "text.png") << "not an image at all\n";
+  std::ofstream(File("text.png")) << "not an image at all\n";
   TestPng small{2, 2, std::vector<std::uint8_t>(16, 200)};
-  ASSERT_TRUE(testing_support::WritePng(kScratch + "interlaced.png", small, true, true));
-  ASSERT_TRUE(testing_support::WritePngClaiming(kScratch + "wide.png", 0x8000000, 1));
-  ASSERT_TRUE(testing_support::WritePngClaiming(kScratch + "tall.png", 1, 0x8000000));
+  ASSERT_TRUE(testing_support::WritePng(File("interlaced.png"), small, true, true));
+  ASSERT_TRUE(testing_support::WritePngClaiming(File("wide.png"), 0x8000000, 1));
+  ASSERT_TRUE(testing_support::WritePngClaiming(File("tall.png"), 1, 0x8000000));
   const struct {
     std::string file;
     const char* fault;
   } cases[] = {
-      {kScratch + "missing.png", "missing.png: cannot be read"},
-      {kScratch + "text.png", "text.png: not a PNG file"},
-      {kScratch + "interlaced.png", "interlaced.png: interlaced PNG files are not supported"},
+      {File("missing.png"), "missing.png: cannot be read"},
+      {File("text.png"), "text.png: not a PNG file"},
+      {File("interlaced.png"), "interlaced.png: interlaced PNG files are not supported"},
       // Mend: libpng's own limit spoke first ("Invalid IHDR data").
-      {kScratch + "wide.png", "wide.png: the image is too large"},
-      {kScratch + "tall.png", "tall.png: the image is too large"},
+      {File("wide.png"), "wide.png: the image is too large"},
+      {File("tall.png"), "tall.png: the image is too large"},
   };
   for (const auto& c : cases) {
     try {
@@ -283,16 +287,59 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
   // A file cut short: the header reads, the rows fail as they are fetched.
   TestPng big{300, 300, std::vector<std::uint8_t>(300 * 300 * 4)};
   for (std::size_t i = 0; i < big.rgba.size(); ++i) big.rgba[i] = static_cast<std::uint8_t>(i * 7);
-  ASSERT_TRUE(testing_support::WritePng(kScratch + "cut.png", big));
-  const auto size = std::filesystem::file_size(kScratch + "cut.png");
-  std::filesystem::resize_file(kScratch + "cut.png", size / 2);
-  PngImageSource png(kScratch + "cut.png");
+  ASSERT_TRUE(testing_support::WritePng(File("cut.png"), big));
+  const auto size = std::filesystem::file_size(File("cut.png"));
+  std::filesystem::resize_file(File("cut.png"), size / 2);
+  PngImageSource png(File("cut.png"));
   HT_Image_Source& source = png.source(0, 0);
   HT_Strip_Request request{};
   request.bits_per_pixel = 32;
   EXPECT_EQ(Fetch(source, request, 0, 299), nullptr);
   EXPECT_NE(png.error().find("cut.png: truncated or damaged PNG file"), std::string::npos)
       << png.error();
+}
+
+// Mends: an image whose rows did not fit in memory was "truncated or
+// damaged PNG file (Out of memory)", a strip that did not fit was refused
+// with no reason, and a chunk the source does not use was read whole. Under
+// a limit of 64 MiB beside what the test holds: libpng's row buffers of
+// 400 MB, a strip of all 20,000 rows of 80 KB, and a cut file whose chunk
+// before the pixels claims 1.5 GiB (damaged, not too large).
+TEST_F(PngSourceTest, ImagesTooLargeForTheMemorySaySoWithTheirSize) {
+  if (!testing_support::MemoryLimitWorks()) {
+    GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+  }
+  ASSERT_TRUE(testing_support::WritePngClaiming(File("long-rows.png"), 100000000, 1));
+  ASSERT_TRUE(testing_support::WritePngClaiming(File("many-rows.png"), 20000, 20000));
+  const std::string header = testing_support::ReadFileText(path).substr(0, 33);
+  // After the header, a chunk of 0x60000000 bytes by its length, cut short.
+  folder.Write("large-chunk.png", header + std::string("\x60\x00\x00\x00"
+                                                       "sPLT"
+                                                       "palette",
+                                                       15));
+  const struct {
+    const char* file;
+    const char* fault;
+  } cases[] = {
+      {"long-rows.png", "out of memory for an image of 100000000 x 1 pixels"},
+      {"many-rows.png", "out of memory for an image of 20000 x 20000 pixels"},
+      {"large-chunk.png", "truncated or damaged PNG file (Read Error)"},
+  };
+  for (const auto& c : cases) {
+    const std::string result =
+        testing_support::RunWithMemoryHeadroom(64 << 20, [&]() -> std::string {
+          try {
+            PngImageSource png(File(c.file));
+            HT_Strip_Request request{};
+            request.bits_per_pixel = 32;
+            if (Fetch(png.source(0, 0), request, 0, png.height() - 1) != nullptr) return "served";
+            return png.error();
+          } catch (const PngError& error) {
+            return error.what();
+          }
+        });
+    EXPECT_EQ(result, File(c.file) + ": " + c.fault);
+  }
 }
 
 }  // namespace

@@ -399,9 +399,14 @@ TEST_F(PlotRunnerTest, ACancelledPlotStopsAfterThePageItWasCancelledOn) {
 TEST_F(PlotRunnerTest, ScriptsThatDoNotFitAreRefusedWithTheirLine) {
   Prepare(u"360 dpi, 256 Colors");
   using namespace std::string_literals;
+  // Words as long as a word may be are quoted cut short, at a character's
+  // start.
+  const std::string word(plothost::kMaxScriptWordBytes, 'w');
+  std::string accented = "a";
+  for (int i = 0; i < 30; ++i) accented += "\xC3\xA9";  // é
   const struct {
     std::string script;
-    const char* error;
+    std::string error;
   } cases[] = {
       {"dot 1 1\n", "script:1: dot before the first page"},
       {"# nothing\n\n", "script: no page"},
@@ -424,6 +429,18 @@ TEST_F(PlotRunnerTest, ScriptsThatDoNotFitAreRefusedWithTheirLine) {
        "script:1: dot before the first page"},
       {"page\n\ntriangles" + std::string(1 << 20, ' ') + "1 1 2 2 3 3\n",
        "script:3: line longer than 1 MiB"},
+      // Mends: a line of one long word escaped the line's limit, no word
+      // had a limit, and a message quoted its word whole.
+      {"page\n" + std::string((1 << 20) + 1, 'w') + "\n", "script:2: line longer than 1 MiB"},
+      {"page\ndot 1 " + word + "7\n",
+       "script:2: word longer than 4096 bytes: '" + word.substr(0, 40) + "...'"},
+      {word + "\n", "script:1: " + word.substr(0, 40) + "... before the first page"},
+      {"page\n" + word + " 1\n", "script:2: unknown call " + word.substr(0, 40) + "..."},
+      {"page\n" + accented + "\n", "script:2: unknown call " + accented.substr(0, 39) + "..."},
+      {"page\ndot 1 " + std::string(word.size(), '8') + "\n",
+       "script:2: '" + std::string(40, '8') + "...' is not a whole number"},
+      {"page\nweight " + std::string(word.size(), '9') + "\n",
+       "script:2: '" + std::string(40, '9') + "...' is not a number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -432,7 +449,9 @@ TEST_F(PlotRunnerTest, ScriptsThatDoNotFitAreRefusedWithTheirLine) {
       runner.Run(ParsePlotScript("script", c.script));
       ADD_FAILURE() << "ran";
     } catch (const ScriptError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.error), std::string::npos) << message.substr(0, 200);
+      EXPECT_LT(message.size(), 200u);
     }
   }
 }
