@@ -10,6 +10,7 @@
 
 #include "platform/host/graphics/ht_clip_runs.h"
 #include "platform/host/graphics/ht_rendition.h"
+#include "plothost/regular_file.h"
 
 namespace plothost {
 
@@ -29,6 +30,10 @@ struct PngImageSource::Decoder {
 };
 
 namespace {
+
+// Far above the PNG of any page the family prints: an A2 page at 720 dpi
+// holds 393 MB of RGBA pixels, stored or compressed.
+constexpr std::size_t kMaxPngMiB = 1024;
 
 void KeepMessage(png_structp png, png_const_charp message) {
   auto* text = static_cast<char*>(png_get_error_ptr(png));
@@ -142,9 +147,10 @@ bool PngImageSource::Restart() {
   decoder_ = std::make_unique<Decoder>();
   next_row_ = 0;
   ++decodes_;
-  decoder_->file = std::fopen(path_.c_str(), "rb");
+  std::string refused;
+  decoder_->file = OpenRegularFile(path_, kMaxPngMiB, refused);
   if (decoder_->file == nullptr) {
-    Fail("cannot be read");
+    if (error_.empty()) error_ = refused;
     return false;
   }
   png_byte signature[8] = {};

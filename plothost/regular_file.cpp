@@ -1,5 +1,6 @@
 #include "plothost/regular_file.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
@@ -7,13 +8,15 @@
 
 namespace plothost {
 
-bool ReadRegularFile(const std::string& path, std::size_t max_mib, std::string& bytes,
-                     std::string& error) {
+namespace {
+
+// True, with `error` saying why, for anything but kRead.
+bool Refused(settingsfile::ReadResult result, const std::string& path, std::size_t max_mib,
+             std::string& error) {
   using settingsfile::ReadResult;
-  const ReadResult result = settingsfile::ReadWhole(path, max_mib << 20, false, bytes);
   switch (result) {
     case ReadResult::kRead:
-      return true;
+      return false;
     case ReadResult::kNotTrusted:
       error = path + ": not a regular file";
       break;
@@ -26,7 +29,27 @@ bool ReadRegularFile(const std::string& path, std::size_t max_mib, std::string& 
       error = path + ": " + std::strerror(errno);
       break;
   }
-  return false;
+  return true;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, std::size_t max_mib, std::string& bytes,
+                     std::string& error) {
+  return !Refused(settingsfile::ReadWhole(path, max_mib << 20, false, bytes), path, max_mib, error);
+}
+
+std::FILE* OpenRegularFile(const std::string& path, std::size_t max_mib, std::string& error) {
+  int fd = -1;
+  if (Refused(settingsfile::OpenForReading(path, max_mib << 20, false, fd), path, max_mib, error)) {
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) {
+    error = path + ": " + std::strerror(errno);
+    ::close(fd);
+  }
+  return file;
 }
 
 }  // namespace plothost

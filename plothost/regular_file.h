@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace plothost {
@@ -13,5 +14,9 @@ namespace plothost {
 // file, or holds more than `max_mib` MiB.
 bool ReadRegularFile(const std::string& path, std::size_t max_mib, std::string& bytes,
                      std::string& error);
+
+// Opens the file at `path` for reading from its start under the same rules.
+// Null, with `error` set as above, when it is refused.
+std::FILE* OpenRegularFile(const std::string& path, std::size_t max_mib, std::string& error);
 
 }  // namespace plothost

@@ -112,34 +112,49 @@ int SyncFolderOf(const std::string& path) {
   return error;
 }
 
-ReadResult ReadWhole(const std::string& path, std::size_t limit, bool own_only,
-                     std::string& bytes) {
-  bytes.clear();
+ReadResult OpenForReading(const std::string& path, std::size_t limit, bool own_only, int& fd) {
+  fd = -1;
   if (Injected()) return ReadResult::kNotOpened;
-  // O_NONBLOCK keeps a FIFO from waiting for a writer; on a regular file it
-  // changes nothing.
-  const int fd =
+  // O_NONBLOCK keeps a FIFO from waiting for a writer; it is cleared once
+  // the file is known to be a regular one.
+  const int opened =
       ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (own_only ? O_NOFOLLOW : 0));
-  if (fd < 0) {
+  if (opened < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kAbsent;
     return errno == ELOOP ? ReadResult::kNotTrusted : ReadResult::kNotOpened;
   }
   struct stat info;
   ReadResult result = ReadResult::kRead;
   int cause = 0;
-  if (Injected() || ::fstat(fd, &info) != 0) {
+  if (Injected() || ::fstat(opened, &info) != 0) {
     result = ReadResult::kUnreadable;
     cause = errno;
   } else if (!S_ISREG(info.st_mode) || (own_only && info.st_uid != ::geteuid())) {
     result = ReadResult::kNotTrusted;
   } else if (static_cast<std::size_t>(info.st_size) > limit) {
     result = ReadResult::kTooLong;
-  } else if (Injected()) {
+  } else if (Injected() || ::fcntl(opened, F_SETFL, O_RDONLY) != 0) {
     result = ReadResult::kUnreadable;
     cause = errno;
   }
+  if (result == ReadResult::kRead) {
+    fd = opened;
+  } else {
+    ::close(opened);
+    errno = cause;  // why it failed outlives the close
+  }
+  return result;
+}
+
+ReadResult ReadWhole(const std::string& path, std::size_t limit, bool own_only,
+                     std::string& bytes) {
+  bytes.clear();
+  int fd = -1;
+  ReadResult result = OpenForReading(path, limit, own_only, fd);
+  if (result != ReadResult::kRead) return result;
+  int cause = 0;
   char chunk[16384];
-  while (result == ReadResult::kRead) {
+  for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -149,7 +164,10 @@ ReadResult ReadWhole(const std::string& path, std::size_t limit, bool own_only,
     if (got <= 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));
     // A file that grows while it is read is held to the limit too.
-    if (bytes.size() > limit) result = ReadResult::kTooLong;
+    if (bytes.size() > limit) {
+      result = ReadResult::kTooLong;
+      break;
+    }
   }
   ::close(fd);
   errno = cause;  // why a read failed outlives the close

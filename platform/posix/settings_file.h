@@ -25,6 +25,11 @@ enum class ReadResult {
   kUnreadable,  // opened but not read in full
 };
 
+// Opens the file at `path` for reading as ReadWhole does, without reading
+// it: on kRead, `fd` is the open descriptor, which the caller closes; else
+// -1.
+ReadResult OpenForReading(const std::string& path, std::size_t limit, bool own_only, int& fd);
+
 // Reads the file at `path` into `bytes` (emptied first). A FIFO or device
 // never makes it wait. With `own_only` a link, or a file another user owns,
 // is not trusted. After kAbsent, kNotOpened or kUnreadable, errno says why.

@@ -384,7 +384,7 @@ TEST(PlothostCommand, PlotsTheScriptPageByPageOrSaysWhyNot) {
       {installed, plot + "images.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
       {installed, plot + "relative-image.txt -o " + kScratch + "images.pwg", 0, "page 1 plotted\n"},
       {installed, plot + "image-missing.png.txt", 1,
-       ":3: " + kScratch + "missing.png: cannot be read"},
+       ":3: " + kScratch + "missing.png: No such file or directory"},
       {installed, plot + "image-cut-picture.png.txt", 1,
        "cut-picture.png: truncated or damaged PNG file"},
       {installed, plot + "image-bad-call.txt.txt", 1, "bad-call.txt: not a PNG file"},

@@ -3,6 +3,8 @@
 #include "plothost/png_image_source.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -260,6 +262,8 @@ TEST_F(PngSourceTest, ServesImagesWiderThanAMillionPixels) {
 
 TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
   std::ofstream(File("text.png")) << "not an image at all\n";
+  ASSERT_EQ(::mkfifo(File("fifo.png").c_str(), 0600), 0);
+  std::filesystem::create_directory(File("folder.png"));
   TestPng small{2, 2, std::vector<std::uint8_t>(16, 200)};
   ASSERT_TRUE(testing_support::WritePng(File("interlaced.png"), small, true, true));
   ASSERT_TRUE(testing_support::WritePngClaiming(File("wide.png"), 0x8000000, 1));
@@ -268,13 +272,17 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
     std::string file;
     const char* fault;
   } cases[] = {
-      {File("missing.png"), "missing.png: cannot be read"},
+      {File("missing.png"), "missing.png: No such file or directory"},
+      // Mend: a FIFO held the plot until someone wrote to it.
+      {File("fifo.png"), "fifo.png: not a regular file"},
+      {File("folder.png"), "folder.png: not a regular file"},
       {File("text.png"), "text.png: not a PNG file"},
       {File("interlaced.png"), "interlaced.png: interlaced PNG files are not supported"},
       // Mend: libpng's own limit spoke first ("Invalid IHDR data").
       {File("wide.png"), "wide.png: the image is too large"},
       {File("tall.png"), "tall.png: the image is too large"},
   };
+  ::alarm(30);  // a wait on the FIFO ends the test program
   for (const auto& c : cases) {
     try {
       PngImageSource png(c.file);
@@ -283,6 +291,7 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
       EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
     }
   }
+  ::alarm(0);
 
   // A file cut short: the header reads, the rows fail as they are fetched.
   TestPng big{300, 300, std::vector<std::uint8_t>(300 * 300 * 4)};

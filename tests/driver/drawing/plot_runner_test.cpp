@@ -320,7 +320,7 @@ TEST_F(PlotRunnerTest, ImagesReachTheRasterThroughBothRoutes) {
     runner.Run(ParsePlotScript("images", "page\nimage shared 0 0 /nowhere.png\n"));
     ADD_FAILURE() << "ran";
   } catch (const ScriptError& error) {
-    EXPECT_NE(std::string(error.what()).find("images:2: /nowhere.png: cannot be read"),
+    EXPECT_NE(std::string(error.what()).find("images:2: /nowhere.png: No such file or directory"),
               std::string::npos)
         << error.what();
   }
