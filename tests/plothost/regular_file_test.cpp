@@ -1,5 +1,5 @@
-// Input files are read whole only when they are regular files within the
-// bound; anything else is refused at once, without waiting.
+// Input files are read, whole or in parts, only when they are regular files
+// within the bound; anything else is refused at once, without waiting.
 #include "plothost/regular_file.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -44,6 +46,24 @@ TEST(RegularFile, ReadsARegularFileUpToTheBoundAndRefusesTheRest) {
     EXPECT_EQ(bytes, "");
   }
   std::filesystem::remove(fifo);
+}
+
+// A reader that took a short read for progress would loop for ever on a
+// file cut since it opened: it says so instead.
+TEST(RegularFile, ReadsAnyPartAndSaysSoWhenTheFileWasCutSinceItOpened) {
+  const testing_support::ScratchFolder folder(TALVO_BUILD_DIR "/tests");
+  const std::string path = folder.Write("stream", "0123456789").string();
+  plothost::RegularFileReader file;
+  std::string error;
+  ASSERT_TRUE(file.Open(path, 1, error)) << error;
+  EXPECT_EQ(file.size(), 10u);
+  std::string part(4, '\0');
+  ASSERT_TRUE(file.ReadAt(3, part.data(), part.size(), error)) << error;
+  EXPECT_EQ(part, "3456");
+
+  std::filesystem::resize_file(path, 5);
+  EXPECT_FALSE(file.ReadAt(3, part.data(), part.size(), error));
+  EXPECT_EQ(error, "shorter than when it was opened");
 }
 
 }  // namespace
