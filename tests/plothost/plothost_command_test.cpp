@@ -25,6 +25,7 @@ using plothost_testing::CommandRun;
 using plothost_testing::DrcNames;
 using plothost_testing::DrcNamesOf;
 using plothost_testing::kDeliverableNames;
+using plothost_testing::Limited;
 using plothost_testing::LocalizedExample;
 using plothost_testing::Plothost;
 using testing_support::ExpectEachRun;
@@ -466,13 +467,8 @@ TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
   const std::string plot = "plot talvo_kq7d_en15_32_12 --config " TALVO_SOURCE_DIR
                            "/examples/roll-paper.cfg --script " +
                            folder.string() + "/";
-  // The shell counts the limit in blocks of 512 or 1024 bytes.
   const fs::path other_drive = folder / "other-drive.cfg";
   fs::rename(WithSetting("roll-paper.cfg", "output", "C:\\plots\\out.prn"), other_drive);
-  const auto limited = [](int blocks) {
-    return "sh -c 'trap \"\" XFSZ; ulimit -f " + std::to_string(blocks) +
-           "; exec \"$0\" \"$@\"' " TALVO_BUILD_DIR "/bin/plothost";
-  };
   const struct {
     const char* name;
     std::string program;
@@ -482,13 +478,13 @@ TEST(PlothostCommand, AnOutputThatFailsIsNamedWithTheReasonAndRemoved) {
       // A page of one dot fits the output's buffer: the disk refuses it at
       // the end.
       {"full at the end",
-       limited(1),
+       Limited("-f 1"),
        plot + "dot.txt -o " + out,
        {"error 104: Image Engine File Writer DLL load failure\n"
         "  where: RASTER_Driver::end_picture\n  what: m_plotter_io\n",
         out + ": File too large (removed)\n"}},
       {"full mid-page",
-       limited(4),
+       Limited("-f 4"),
        plot + "filled.txt -o " + out,
        {"plot cancelled: the output did not take the whole stream\n",
         out + ": File too large (removed)\n"}},

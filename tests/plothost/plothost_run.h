@@ -21,4 +21,13 @@ inline CommandRun Plothost(const std::string& arguments,
                                      program + " " + arguments + redirect);
 }
 
+// The build's plothost under the shell's `ulimit OPTIONS` (-f counts blocks
+// of 512 or 1024 bytes) with its file-size signal ignored, so that a write
+// beyond the limit fails with EFBIG instead of ending it: a `program` for
+// Plothost.
+inline std::string Limited(const std::string& options) {
+  return "sh -c 'trap \"\" XFSZ; ulimit " + options +
+         "; exec \"$0\" \"$@\"' " TALVO_BUILD_DIR "/bin/plothost";
+}
+
 }  // namespace plothost_testing
