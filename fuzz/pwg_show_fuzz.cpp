@@ -1,17 +1,18 @@
-// The PWG reader of `plothost show` on any bytes: the jobs are split and
-// every page checked before libcups reads it; the pages are listed and, when
-// small, written as PNG. What the split keeps keeps the limits, and a stream
-// is shown only when the split found it whole.
+// The PWG reader of `plothost show` on any bytes: the pages are walked one
+// by one, each checked before libcups reads it; they are listed and, when
+// small, written as PNG. Every page walked keeps the limits, and a stream
+// is shown only when the walk found it whole.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "plothost/pwg_jobs.h"
 #include "plothost/pwg_page_header.h"
+#include "plothost/pwg_page_walker.h"
 #include "plothost/pwg_pages.h"
+#include "plothost/regular_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -25,37 +26,49 @@ constexpr std::uint64_t kPngBytes = 256u << 10;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The PNG images go there, removed at the end.
-  static const testing_support::ScratchFolder png_folder(std::filesystem::temp_directory_path());
-  const std::string_view stream(reinterpret_cast<const char*>(data), size);
-  std::vector<plothost::PwgJob> jobs;
+  // The stream and the PNG images go there, removed at the end.
+  static const testing_support::ScratchFolder folder(std::filesystem::temp_directory_path());
+  const std::string path = (folder / "stream.pwg").string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  plothost::RegularFileReader stream;
   std::string error;
-  const bool whole = plothost::SplitPwgJobs(stream, jobs, error);
-  if (whole != error.empty()) __builtin_trap();
+  if (!stream.Open(path, 4096, error) || stream.size() != size) __builtin_trap();
 
-  // The jobs follow one another from the stream's start, each holding
-  // pages within the limits.
-  std::size_t at = 0;
+  // The pages follow one another from the stream's start, each within the
+  // limits, numbered in turn, a job starting at a sync word; a whole stream
+  // holds nothing after the last page but sync words.
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  plothost::PwgPageWalker walker(stream);
+  plothost::PwgPage page;
+  std::uint64_t end = 0;
   std::uint64_t pixel_bytes = 0;
-  for (const plothost::PwgJob& job : jobs) {
-    if (job.bytes.data() != stream.data() + at || !job.bytes.starts_with("RaS2")) __builtin_trap();
-    at += job.bytes.size();
-    for (const plothost::PwgPageHeader& page : job.pages) {
-      if (!plothost::CheckPwgPageHeader(page).empty()) __builtin_trap();
-      pixel_bytes += std::uint64_t{page.bytes_per_line} * page.height;
+  int pages = 0;
+  while (walker.Next(page, error)) {
+    if (page.number != ++pages || page.end <= end || page.end > size ||
+        page.starts_job != (page.job_start >= end) ||
+        page.job_start + 4 + plothost::kPwgPageHeaderBytes > page.end ||
+        bytes.substr(page.job_start, 4) != "RaS2") {
+      __builtin_trap();
     }
+    if (!plothost::CheckPwgPageHeader(page.header).empty()) __builtin_trap();
+    end = page.end;
+    pixel_bytes += std::uint64_t{page.header.bytes_per_line} * page.header.height;
   }
-  if (at > stream.size() || (whole && at != stream.size())) __builtin_trap();
+  const bool whole = error.empty();
+  for (std::size_t at = end; whole && at < size; at += 4) {
+    if (bytes.substr(at, 4) != "RaS2") __builtin_trap();
+  }
 
   if (pixel_bytes > kListedBytes) return 0;
   std::string listing;
-  const bool shown = plothost::ShowPwgStream(stream, "stream", "", listing, error);
-  if (shown && !whole) __builtin_trap();
+  const bool shown = plothost::ShowPwgPages(path, "", listing, error);
+  if (shown && !(whole && pages > 0)) __builtin_trap();
   if (pixel_bytes > kPngBytes) return 0;
   std::string png_listing;
   std::string png_error;
-  const bool written = plothost::ShowPwgStream(stream, "stream", (png_folder / "page").string(),
-                                               png_listing, png_error);
+  const bool written =
+      plothost::ShowPwgPages(path, (folder / "page").string(), png_listing, png_error);
   if (written != shown) __builtin_trap();
   return 0;
 }

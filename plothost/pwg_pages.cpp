@@ -5,19 +5,20 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
+#include <memory>
 #include <vector>
 
-#include "plothost/pwg_jobs.h"
 #include "plothost/pwg_page_header.h"
+#include "plothost/pwg_page_walker.h"
 #include "plothost/regular_file.h"
 
 namespace plothost {
 namespace {
 
-// A stream is read whole; this holds several A2 720 dpi pages of any content.
+// The largest stream read: several A2 720 dpi pages of any content.
 constexpr std::size_t kMaxStreamMiB = 4096;
 
 // How a page's pixels map to PNG: grey or RGB, bits per sample, and whether
@@ -132,21 +133,45 @@ class PngFile {
   char message_[256] = "";
 };
 
-std::string Describe(int number, const PwgPageHeader& header, const PageKind& kind) {
+std::string Describe(const PwgPage& page, const PageKind& kind) {
+  const PwgPageHeader& header = page.header;
   char text[160];
-  std::snprintf(text, sizeof text, "page %d: %u x %u dots at %u x %u dpi, %s %d-bit", number,
+  std::snprintf(text, sizeof text, "page %d: %u x %u dots at %u x %u dpi, %s %d-bit", page.number,
                 header.width, header.height, header.resolution_x, header.resolution_y, kind.name,
                 kind.bits);
   return text;
 }
 
+// The bytes of one job handed to libcups' reader: from its sync word to the
+// end of the last page walked, never beyond.
+struct WalkedBytes {
+  const RegularFileReader* stream = nullptr;
+  std::uint64_t at = 0;
+  std::uint64_t end = 0;
+  std::string error;  // why they could not be read
+
+  static ssize_t Read(void* context, unsigned char* buffer, std::size_t length) {
+    auto* self = static_cast<WalkedBytes*>(context);
+    const auto count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(length, self->end - self->at));
+    if (!self->stream->ReadAt(self->at, reinterpret_cast<char*>(buffer), count, self->error)) {
+      return -1;
+    }
+    self->at += count;
+    return static_cast<ssize_t>(count);
+  }
+};
+
+using Raster = std::unique_ptr<cups_raster_t, decltype(&cupsRasterClose)>;
+
 // Reads one page's rows and, with a file, writes them to it.
-bool CopyRows(cups_raster_t* raster, const PwgPageHeader& header, const PageKind& kind,
-              PngFile* png, std::string& error) {
+bool CopyRows(cups_raster_t* raster, const WalkedBytes& bytes, const PwgPageHeader& header,
+              const PageKind& kind, PngFile* png, std::string& error) {
   std::vector<unsigned char> row(header.bytes_per_line);
   for (unsigned y = 0; y < header.height; ++y) {
     if (cupsRasterReadPixels(raster, row.data(), header.bytes_per_line) == 0) {
-      error = "the page ends early, at row " + std::to_string(y);
+      error =
+          bytes.error.empty() ? "the page ends early, at row " + std::to_string(y) : bytes.error;
       return false;
     }
     if (png == nullptr) continue;
@@ -161,56 +186,42 @@ bool CopyRows(cups_raster_t* raster, const PwgPageHeader& header, const PageKind
   return true;
 }
 
-// Bytes handed to libcups' reader from memory.
-struct MemoryReader {
-  std::string_view bytes;
-  std::size_t offset = 0;
-  static ssize_t Read(void* context, unsigned char* buffer, std::size_t length) {
-    auto* reader = static_cast<MemoryReader*>(context);
-    const std::size_t count = std::min(length, reader->bytes.size() - reader->offset);
-    std::memcpy(buffer, reader->bytes.data() + reader->offset, count);
-    reader->offset += count;
-    return static_cast<ssize_t>(count);
-  }
-};
-
-// Lists the next page of `raster`, whose header the split read as
-// `header`, and, with a prefix, writes it as PNG. False with `error` set
-// when it cannot be shown whole.
-bool ShowPage(cups_raster_t* raster, const PwgPageHeader& header, int number,
-              const std::string& path, const std::string& png_prefix, std::string& listing,
-              std::string& error) {
+// Lists the page that `raster` reads next and, with a prefix, writes it as
+// PNG. False with `error` set when it cannot be shown whole.
+bool ShowPage(cups_raster_t* raster, const WalkedBytes& bytes, const PwgPage& page,
+              const std::string& png_prefix, std::string& listing, std::string& error) {
+  const PwgPageHeader& header = page.header;
   const PageKind kind = KindOf(header);
-  const std::string page = path + ": page " + std::to_string(number);
+  const std::string name = "page " + std::to_string(page.number) + ": ";
   if (kind.name == nullptr) {
-    error = page + ": colour space " + std::to_string(header.color_space) + " with " +
+    error = name + "colour space " + std::to_string(header.color_space) + " with " +
             std::to_string(header.bits_per_color) + " bits a colour is not shown";
     return false;
   }
   cups_page_header2_t read;
   if (!cupsRasterReadHeader2(raster, &read) || read.cupsWidth != header.width ||
       read.cupsHeight != header.height || read.cupsBytesPerLine != header.bytes_per_line) {
-    error = page + ": its header cannot be read";
+    error = name + (bytes.error.empty() ? "its header cannot be read" : bytes.error);
     return false;
   }
-  listing += Describe(number, header, kind);
-  std::string row_error;
+  listing += Describe(page, kind);
+  std::string why;
   bool good = true;
   if (png_prefix.empty()) {
-    good = CopyRows(raster, header, kind, nullptr, row_error);
+    good = CopyRows(raster, bytes, header, kind, nullptr, why);
   } else {
-    const std::string file = png_prefix + "-" + std::to_string(number) + ".png";
+    const std::string file = png_prefix + "-" + std::to_string(page.number) + ".png";
     PngFile png;
-    good = png.open(file, header, kind) && CopyRows(raster, header, kind, &png, row_error) &&
+    good = png.open(file, header, kind) && CopyRows(raster, bytes, header, kind, &png, why) &&
            png.finish();
     if (!good) {
-      if (row_error.empty()) row_error = file + ": " + png.message();
+      if (why.empty()) why = file + ": " + png.message();
       std::remove(file.c_str());  // no half-written image left behind
     }
     listing += ", " + file;
   }
   listing += "\n";
-  if (!good) error = page + ": " + row_error;
+  if (!good) error = name + why;
   return good;
 }
 
@@ -218,40 +229,35 @@ bool ShowPage(cups_raster_t* raster, const PwgPageHeader& header, int number,
 
 bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
                   std::string& error) {
-  std::string stream;
-  if (!ReadRegularFile(path, kMaxStreamMiB, stream, error)) return false;
-  return ShowPwgStream(stream, path, png_prefix, listing, error);
-}
-
-bool ShowPwgStream(std::string_view stream, const std::string& name, const std::string& png_prefix,
-                   std::string& listing, std::string& error) {
-  // libcups reads only what the split found whole: pages it has checked.
-  std::vector<PwgJob> jobs;
-  std::string damage;
-  const bool whole = SplitPwgJobs(stream, jobs, damage);
-  int number = 0;
-  for (const PwgJob& job : jobs) {
-    if (job.pages.empty()) continue;
-    MemoryReader reader{job.bytes};
-    cups_raster_t* raster = cupsRasterOpenIO(MemoryReader::Read, &reader, CUPS_RASTER_READ);
-    if (raster == nullptr) {
-      error = name + ": not a raster stream";
-      return false;
+  RegularFileReader stream;
+  if (!stream.Open(path, kMaxStreamMiB, error)) return false;
+  // libcups reads only what the walk found whole: pages it has checked.
+  PwgPageWalker walker(stream);
+  WalkedBytes bytes;
+  bytes.stream = &stream;
+  Raster raster(nullptr, cupsRasterClose);
+  PwgPage page;
+  std::string why;
+  int pages = 0;
+  while (walker.Next(page, why)) {
+    bytes.end = page.end;
+    if (page.starts_job) {
+      bytes.at = page.job_start;
+      raster.reset(cupsRasterOpenIO(WalkedBytes::Read, &bytes, CUPS_RASTER_READ));
+      if (!raster) {
+        error = path + ": not a raster stream";
+        return false;
+      }
     }
-    bool good = true;
-    for (const PwgPageHeader& header : job.pages) {
-      good = ShowPage(raster, header, ++number, name, png_prefix, listing, error);
-      if (!good) break;
-    }
-    cupsRasterClose(raster);
-    if (!good) return false;
+    if (!ShowPage(raster.get(), bytes, page, png_prefix, listing, why)) break;
+    ++pages;
   }
-  if (!whole) {
-    error = name + ": " + damage;
+  if (!why.empty()) {
+    error = path + ": " + why;
     return false;
   }
-  if (number == 0) {
-    error = name + ": no page";
+  if (pages == 0) {
+    error = path + ": no page";
     return false;
   }
   return true;

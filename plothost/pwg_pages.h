@@ -3,23 +3,18 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace plothost {
 
 // Lists each page of the stream at `path` (of every job, when it holds
 // several) on `listing` and, with a `png_prefix`, writes page n as
-// "<png_prefix>-<n>.png". False with `error`
-// set when the stream cannot be read whole, holds no page, or holds a page
-// of a kind this does not show.
+// "<png_prefix>-<n>.png". The stream is read page by page: each page's
+// header is checked against its limits, and its rows walked, before
+// libcups reads it, so the pages before any damage are shown and the damage
+// is the error. False with `error` set ("<path>: ...") when the stream
+// cannot be read whole, holds no page, or holds a page of a kind this does
+// not show.
 bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
                   std::string& error);
-
-// ShowPwgPages of a stream already read, `name` leading each error. Every
-// page header is checked against its limits and the bytes that follow
-// before a page is read, so the pages before any damage are shown and the
-// damage is the error.
-bool ShowPwgStream(std::string_view stream, const std::string& name, const std::string& png_prefix,
-                   std::string& listing, std::string& error);
 
 }  // namespace plothost

@@ -17,6 +17,7 @@
 
 #include "tests/plothost/plothost_run.h"
 #include "tests/support/expect_each_run.h"
+#include "tests/support/memory_limited_run.h"
 #include "tests/support/read_file_text.h"
 #include "tests/support/scratch_folder.h"
 
@@ -259,21 +260,38 @@ TEST_F(PlothostShow, DamageInAnyJobIsAnErrorAfterThePagesBeforeIt) {
   }
 }
 
+// `height` white rows in a few bytes: 256 rows a group, each ending at once.
+std::string WhiteRows(std::uint32_t height) {
+  std::string rows;
+  for (std::uint32_t row = 0; row < height; row += 256) rows += std::string("\xff\x80", 2);
+  return rows;
+}
+
 // A page header written field by field, as a hostile stream may hold it,
 // followed by `rows`.
 struct RawPage {
-  std::uint32_t width = 8, height = 2, dpi = 360;
+  std::uint32_t width = 8, height = 2, dpi_x = 360, dpi_y = 360;
   std::uint32_t bits_per_color = 8, bits_per_pixel = 8, bytes_per_line = 8;
   std::uint32_t order = CUPS_ORDER_CHUNKED, space = CUPS_CSPACE_SW;
   std::string rows = std::string("\x01\x80", 2);  // two white rows
 
-  std::string Stream() const {
+  // A page of white rows of another size.
+  static RawPage White(std::uint32_t page_width, std::uint32_t page_height) {
+    RawPage page;
+    page.width = page.bytes_per_line = page_width;
+    page.height = page_height;
+    page.rows = WhiteRows(page_height);
+    return page;
+  }
+
+  // The page alone, to follow another in its job.
+  std::string Page() const {
     std::string header(sizeof(cups_page_header2_t), '\0');
     const auto put = [&](std::size_t offset, std::uint32_t value) {
       for (int i = 0; i < 4; ++i) header[offset + i] = static_cast<char>(value >> (24 - 8 * i));
     };
-    put(offsetof(cups_page_header2_t, HWResolution), dpi);
-    put(offsetof(cups_page_header2_t, HWResolution) + 4, dpi);
+    put(offsetof(cups_page_header2_t, HWResolution), dpi_x);
+    put(offsetof(cups_page_header2_t, HWResolution) + 4, dpi_y);
     put(offsetof(cups_page_header2_t, cupsWidth), width);
     put(offsetof(cups_page_header2_t, cupsHeight), height);
     put(offsetof(cups_page_header2_t, cupsBitsPerColor), bits_per_color);
@@ -281,8 +299,10 @@ struct RawPage {
     put(offsetof(cups_page_header2_t, cupsBytesPerLine), bytes_per_line);
     put(offsetof(cups_page_header2_t, cupsColorOrder), order);
     put(offsetof(cups_page_header2_t, cupsColorSpace), space);
-    return "RaS2" + header + rows;
+    return header + rows;
   }
+  // A stream of the page alone.
+  std::string Stream() const { return "RaS2" + Page(); }
 };
 
 // Mends: a few bytes of header made show allocate and copy without end,
@@ -290,22 +310,10 @@ struct RawPage {
 // their range. Every header is checked, as integers, against the limits
 // and the bytes that follow before anything is read for its page.
 TEST_F(PlothostShow, CraftedHeadersAreRefusedBeforeAnythingIsReadForThem) {
-  // 256 rows a group, each ending at once: a tall page in a few bytes.
-  const auto white_rows = [](std::uint32_t height) {
-    std::string rows;
-    for (std::uint32_t row = 0; row < height; row += 256) rows += std::string("\xff\x80", 2);
-    return rows;
-  };
-  RawPage huge;
-  huge.width = huge.bytes_per_line = 1u << 29;
-  huge.height = 65536;
-  huge.rows = white_rows(huge.height);
-  RawPage wide = huge;
-  wide.width = wide.bytes_per_line = 1000000;
-  wide.height = 1000000;
-  wide.rows = white_rows(wide.height);
+  const RawPage huge = RawPage::White(1u << 29, 65536);
+  const RawPage wide = RawPage::White(1000000, 1000000);
   RawPage fine_dpi;
-  fine_dpi.dpi = 4294967295u;
+  fine_dpi.dpi_x = fine_dpi.dpi_y = 4294967295u;
   RawPage odd_space;
   odd_space.space = 0xFFFFFFFFu;
   RawPage odd_order;
@@ -353,15 +361,46 @@ TEST_F(PlothostShow, CraftedHeadersAreRefusedBeforeAnythingIsReadForThem) {
   }
 
   // The largest page the family prints, A2 borderless at 720 dpi, is read.
-  RawPage largest;
-  largest.dpi = 720;
-  largest.width = largest.bytes_per_line = 12074;
-  largest.height = 16894;
-  largest.rows = white_rows(largest.height);
+  RawPage largest = RawPage::White(12074, 16894);
+  largest.dpi_x = largest.dpi_y = 720;
   std::ofstream(stream, std::ios::binary) << largest.Stream();
   const CommandRun run = Plothost("show " + stream);
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(run.output, "page 1: 12074 x 16894 dots at 720 x 720 dpi, sGray 8-bit\n");
+}
+
+// Mend: the stream was read whole before its first check: a sparse file of
+// 4000 MiB whose first header is empty took 16 s and 4.2 GB to refuse. Each
+// page's header is checked before the stream is read on, so a bad header
+// ahead of 4000 MiB is refused within a memory limit far below that.
+TEST_F(PlothostShow, ABadHeaderIsRefusedBeforeTheStreamIsReadOn) {
+  if (!testing_support::MemoryLimitWorks()) {
+    GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+  }
+  RawPage empty;
+  empty.width = empty.height = 0;
+  const struct {
+    const char* name;
+    std::string stream;
+    std::string expected;
+  } cases[] = {
+      {"empty first header", empty.Stream(), "page 1: a page of 0 x 0 dots is empty"},
+      {"second header too wide", RawPage().Stream() + RawPage::White(30000, 1).Page(),
+       "page 2: a page of 30000 x 1 dots is larger than the largest read"},
+  };
+  const std::string stream = kScratch + "/sparse.pwg";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(stream, std::ios::binary) << c.stream;
+    std::filesystem::resize_file(stream, std::uintmax_t{4000} << 20);
+    // The limit passes on to the program the child runs.
+    const std::string answer = testing_support::RunWithMemoryHeadroom(256 << 20, [&] {
+      const CommandRun run = Plothost("show " + stream);
+      return "exit " + std::to_string(run.exit_code) + "\n" + run.output;
+    });
+    EXPECT_TRUE(answer.starts_with("exit 1\n")) << answer;
+    EXPECT_NE(answer.find("sparse.pwg: " + c.expected), std::string::npos) << answer;
+  }
 }
 
 // A decoder no one here wrote reads the plotted stream back: cups-filters'

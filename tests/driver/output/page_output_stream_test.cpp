@@ -14,7 +14,8 @@
 #include "platform/host/plotcfg/ht_plot_abort.h"
 #include "platform/windows/path_mapping.h"
 #include "plothost/plot_runner.h"
-#include "plothost/pwg_jobs.h"
+#include "plothost/pwg_page_walker.h"
+#include "plothost/regular_file.h"
 #include "tests/driver/device_fixture.h"
 #include "tests/modules/printer_output_session.h"
 #include "tests/support/read_file_text.h"
@@ -176,14 +177,22 @@ TEST_F(PageStreamTest, EveryEntryAtBothResolutionsReadsBackAsItsRaster) {
 
 TEST_F(PageStreamTest, CopiesToAPortRepeatTheJobFromTheSpoolFile) {
   const std::string stream = Plot(u"720 dpi, True Color", 3);
-  std::vector<plothost::PwgJob> jobs;
+  plothost::RegularFileReader file;
   std::string error;
-  ASSERT_TRUE(plothost::SplitPwgJobs(stream, jobs, error)) << error;
+  ASSERT_TRUE(file.Open(folder.Write("stream.pwg", stream).string(), 1, error)) << error;
+  plothost::PwgPageWalker walker(file);
+  std::vector<std::string_view> jobs;
+  for (plothost::PwgPage page; walker.Next(page, error);) {
+    EXPECT_TRUE(page.starts_job);
+    jobs.push_back(std::string_view(stream).substr(page.job_start, page.end - page.job_start));
+  }
+  ASSERT_EQ(error, "");
   ASSERT_EQ(jobs.size(), 3u);
-  for (const plothost::PwgJob& job : jobs) ExpectPage(job.bytes, 720, false);
-  EXPECT_EQ(jobs[1].bytes, jobs[0].bytes);
-  EXPECT_EQ(jobs[2].bytes, jobs[0].bytes);
-  EXPECT_EQ(testing_support::ReadFileText(port + "/talvo.cpy"), jobs[0].bytes);
+  for (const std::string_view job : jobs) ExpectPage(job, 720, false);
+  EXPECT_EQ(jobs[1], jobs[0]);
+  EXPECT_EQ(jobs[2], jobs[0]);
+  EXPECT_EQ(jobs[0].size() * 3, stream.size());
+  EXPECT_EQ(testing_support::ReadFileText(port + "/talvo.cpy"), jobs[0]);
 }
 
 }  // namespace
