@@ -2,6 +2,7 @@
 
 #include <cups/raster.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -67,6 +68,14 @@ PageKind KindOf(const PwgPageHeader& header) {
 static_assert(kMaxPwgPageDots <= PNG_USER_WIDTH_MAX && kMaxPwgPageDots <= PNG_USER_HEIGHT_MAX);
 static_assert(kMaxPwgDpi / 0.0254 + 0.5 < PNG_UINT_31_MAX);
 
+// Pages are written as PNG up to the largest the family prints, A2 roll
+// borderless at 720 dpi: its printable area is 6037 x 8447 dots at 360 dpi
+// in the media tables. No plot makes a larger page, and writing one takes
+// time by its dots, which a few header bytes name.
+constexpr std::uint32_t kMaxPngWidth = 6037 * 720 / 360;
+constexpr std::uint32_t kMaxPngHeight = 8447 * 720 / 360;
+static_assert(kMaxPngWidth <= kMaxPwgPageDots && kMaxPngHeight <= kMaxPwgPageDots);
+
 // One PNG file written row by row. libpng reports errors by a long jump, so
 // every call into it sits in a function with nothing to destroy.
 class PngFile {
@@ -112,6 +121,10 @@ class PngFile {
     png_set_IHDR(png_, info_, header.width, header.height, kind.bits,
                  kind.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Previews: the fastest compression, of unfiltered rows (choosing each
+    // row's filter takes longer than deflating it).
+    png_set_compression_level(png_, Z_BEST_SPEED);
+    png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     // Dots per inch as dots per metre.
     png_set_pHYs(png_, info_, static_cast<png_uint_32>(header.resolution_x / 0.0254 + 0.5),
                  static_cast<png_uint_32>(header.resolution_y / 0.0254 + 0.5),
@@ -196,6 +209,12 @@ bool ShowPage(cups_raster_t* raster, const WalkedBytes& bytes, const PwgPage& pa
   if (kind.name == nullptr) {
     error = name + "colour space " + std::to_string(header.color_space) + " with " +
             std::to_string(header.bits_per_color) + " bits a colour is not shown";
+    return false;
+  }
+  if (!png_prefix.empty() && (header.width > kMaxPngWidth || header.height > kMaxPngHeight)) {
+    error = name + "a page of " + std::to_string(header.width) + " x " +
+            std::to_string(header.height) + " dots is larger than the largest written as PNG, " +
+            std::to_string(kMaxPngWidth) + " x " + std::to_string(kMaxPngHeight) + " dots";
     return false;
   }
   cups_page_header2_t read;

@@ -12,8 +12,8 @@ namespace plothost {
 // header is checked against its limits, and its rows walked, before
 // libcups reads it, so the pages before any damage are shown and the damage
 // is the error. False with `error` set ("<path>: ...") when the stream
-// cannot be read whole, holds no page, or holds a page of a kind this does
-// not show.
+// cannot be read whole, holds no page, or holds a page of a kind or, for
+// PNG, of a size this does not show.
 bool ShowPwgPages(const std::string& path, const std::string& png_prefix, std::string& listing,
                   std::string& error);
 

@@ -110,6 +110,15 @@ bool ReadPng(const std::string& path, Png& png) {
   return true;
 }
 
+// The compression level that the zlib stream of a PNG file's first image
+// chunk names: 0 the fastest, 1 fast, 2 the default, 3 the smallest.
+int CompressionLevelOf(const std::string& path) {
+  const std::string bytes = ReadFileText(path);
+  const std::size_t at = bytes.find("IDAT");
+  if (at == std::string::npos || at + 6 > bytes.size()) return -1;
+  return static_cast<unsigned char>(bytes[at + 5]) >> 6;
+}
+
 // Each test in a folder of its own: CTest runs them at the same time.
 class PlothostShow : public testing::Test {
  protected:
@@ -139,8 +148,11 @@ TEST_F(PlothostShow, PagesBecomePngImagesOfTheSamePixels) {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     SCOPED_TRACE(i + 1);
     const Page& page = pages[i];
+    const std::string file = kScratch + "/out-" + std::to_string(i + 1) + ".png";
+    // Previews, written fast rather than small.
+    EXPECT_EQ(CompressionLevelOf(file), 0);
     Png png;
-    ASSERT_TRUE(ReadPng(kScratch + "/out-" + std::to_string(i + 1) + ".png", png));
+    ASSERT_TRUE(ReadPng(file, png));
     EXPECT_EQ(png.width, page.width);
     EXPECT_EQ(png.height, page.height);
     EXPECT_EQ(png.bits, static_cast<int>(page.bits));
@@ -400,6 +412,52 @@ TEST_F(PlothostShow, ABadHeaderIsRefusedBeforeTheStreamIsReadOn) {
     });
     EXPECT_TRUE(answer.starts_with("exit 1\n")) << answer;
     EXPECT_NE(answer.find("sparse.pwg: " + c.expected), std::string::npos) << answer;
+  }
+}
+
+// Mend: writing a page as PNG took time by its dots, which a few header
+// bytes name: 36 s for a page of 24000 x 24000 16-bit dots in 1,988 bytes.
+// Pages are written up to the largest the family prints, A2 borderless at
+// 720 dpi; larger ones are only listed.
+TEST_F(PlothostShow, PngImagesAreWrittenUpToTheLargestPageTheFamilyPrints) {
+  RawPage deep = RawPage::White(24000, 24000);
+  deep.dpi_x = deep.dpi_y = 9600;
+  deep.space = CUPS_CSPACE_SRGB;
+  deep.bits_per_color = 16;
+  deep.bits_per_pixel = 48;
+  deep.bytes_per_line = 24000 * 6;
+  const struct {
+    const char* name;
+    RawPage page;
+    std::string listed;
+  } cases[] = {
+      {"the largest printed", RawPage::White(12074, 16894), "12074 x 16894 dots at 360 x 360 dpi"},
+      {"a dot wider", RawPage::White(12075, 16894), "12075 x 16894 dots at 360 x 360 dpi"},
+      {"a dot taller", RawPage::White(12074, 16895), "12074 x 16895 dots at 360 x 360 dpi"},
+      {"24000 x 24000 16-bit dots", deep, "24000 x 24000 dots at 9600 x 9600 dpi, sRGB 16-bit"},
+  };
+  const std::string stream = kScratch + "/large.pwg";
+  const std::string png = kScratch + "/large-1.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(stream, std::ios::binary) << c.page.Stream();
+    const CommandRun listed = Plothost("show " + stream);
+    EXPECT_EQ(listed.exit_code, 0) << listed.output;
+    EXPECT_NE(listed.output.find("page 1: " + c.listed), std::string::npos) << listed.output;
+
+    const CommandRun written = Plothost("show " + stream + " --png " + kScratch + "/large");
+    const bool fits = c.page.width <= 12074 && c.page.height <= 16894;
+    EXPECT_EQ(written.exit_code, fits ? 0 : 1) << written.output;
+    EXPECT_EQ(std::filesystem::exists(png), fits);
+    if (!fits) {
+      EXPECT_NE(written.output.find("large.pwg: page 1: a page of " + std::to_string(c.page.width) +
+                                    " x " + std::to_string(c.page.height) +
+                                    " dots is larger than the largest written as PNG, "
+                                    "12074 x 16894 dots"),
+                std::string::npos)
+          << written.output;
+    }
+    std::filesystem::remove(png);
   }
 }
 
