@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -80,15 +81,18 @@ static_assert(kMaxPngWidth <= kMaxPwgPageDots && kMaxPngHeight <= kMaxPwgPageDot
 // every call into it sits in a function with nothing to destroy.
 class PngFile {
  public:
+  explicit PngFile(const std::string& path) : path_(path) {}
   ~PngFile() {
     if (png_ != nullptr) png_destroy_write_struct(&png_, &info_);
     if (file_ != nullptr) std::fclose(file_);
   }
+  PngFile(const PngFile&) = delete;
+  PngFile& operator=(const PngFile&) = delete;
 
-  bool open(const std::string& path, const PwgPageHeader& header, const PageKind& kind) {
-    file_ = std::fopen(path.c_str(), "wb");
+  bool open(const PwgPageHeader& header, const PageKind& kind) {
+    file_ = std::fopen(path_.c_str(), "wb");
     if (file_ == nullptr) {
-      std::snprintf(message_, sizeof message_, "cannot be written");
+      std::snprintf(message_, sizeof message_, "cannot be written: %s", std::strerror(errno));
       return false;
     }
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
@@ -106,18 +110,25 @@ class PngFile {
     return true;
   }
 
+  // Ends the image and closes the file, whose last bytes go out then.
   bool finish() {
-    if (setjmp(png_jmpbuf(png_))) return false;
-    png_write_end(png_, nullptr);
-    return std::fflush(file_) == 0;
+    if (!end()) return false;
+    std::FILE* file = file_;
+    file_ = nullptr;
+    if (std::fclose(file) != 0) {
+      std::snprintf(message_, sizeof message_, "%s", std::strerror(errno));
+      return false;
+    }
+    return true;
   }
 
-  const char* message() const { return message_; }
+  // Why the last step failed: "<file>: <cause>".
+  std::string error() const { return path_ + ": " + message_; }
 
  private:
   bool start(const PwgPageHeader& header, const PageKind& kind) {
     if (setjmp(png_jmpbuf(png_))) return false;
-    png_init_io(png_, file_);
+    png_set_write_fn(png_, file_, Write, Flush);
     png_set_IHDR(png_, info_, header.width, header.height, kind.bits,
                  kind.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -133,6 +144,20 @@ class PngFile {
     return true;
   }
 
+  bool end() {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_write_end(png_, nullptr);
+    return true;
+  }
+
+  static void Write(png_structp png, png_bytep bytes, std::size_t length) {
+    if (std::fwrite(bytes, 1, length, static_cast<std::FILE*>(png_get_io_ptr(png))) != length) {
+      png_error(png, std::strerror(errno));
+    }
+  }
+  // The file is flushed when it is closed, and checked there.
+  static void Flush(png_structp) {}
+
   static void OnError(png_structp png, png_const_charp text) {
     auto* self = static_cast<PngFile*>(png_get_error_ptr(png));
     std::snprintf(self->message_, sizeof self->message_, "%s", text);
@@ -140,6 +165,7 @@ class PngFile {
   }
   static void OnWarning(png_structp, png_const_charp) {}
 
+  std::string path_;
   std::FILE* file_ = nullptr;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
@@ -177,7 +203,9 @@ struct WalkedBytes {
 
 using Raster = std::unique_ptr<cups_raster_t, decltype(&cupsRasterClose)>;
 
-// Reads one page's rows and, with a file, writes them to it.
+// Reads one page's rows and, with a file, writes them to it. False with
+// `error` set when they cannot be read; when the file cannot be written, the
+// file holds the error.
 bool CopyRows(cups_raster_t* raster, const WalkedBytes& bytes, const PwgPageHeader& header,
               const PageKind& kind, PngFile* png, std::string& error) {
   std::vector<unsigned char> row(header.bytes_per_line);
@@ -191,10 +219,7 @@ bool CopyRows(cups_raster_t* raster, const WalkedBytes& bytes, const PwgPageHead
     if (kind.ink) {
       for (unsigned char& byte : row) byte = static_cast<unsigned char>(~byte);
     }
-    if (!png->write_row(row.data())) {
-      error = png->message();
-      return false;
-    }
+    if (!png->write_row(row.data())) return false;
   }
   return true;
 }
@@ -230,11 +255,11 @@ bool ShowPage(cups_raster_t* raster, const WalkedBytes& bytes, const PwgPage& pa
     good = CopyRows(raster, bytes, header, kind, nullptr, why);
   } else {
     const std::string file = png_prefix + "-" + std::to_string(page.number) + ".png";
-    PngFile png;
-    good = png.open(file, header, kind) && CopyRows(raster, bytes, header, kind, &png, why) &&
-           png.finish();
+    PngFile png(file);
+    good =
+        png.open(header, kind) && CopyRows(raster, bytes, header, kind, &png, why) && png.finish();
     if (!good) {
-      if (why.empty()) why = file + ": " + png.message();
+      if (why.empty()) why = png.error();
       std::remove(file.c_str());  // no half-written image left behind
     }
     listing += ", " + file;

@@ -461,6 +461,39 @@ TEST_F(PlothostShow, PngImagesAreWrittenUpToTheLargestPageTheFamilyPrints) {
   }
 }
 
+// Mends: a write that failed for a full disk was reported without the file
+// or the cause ("page 1: Write Error"), and a close that failed with
+// nothing after the file's name. A file-size limit of nothing (its signal
+// ignored: writes fail with EFBIG) fills the disk.
+TEST_F(PlothostShow, APngTheDiskRefusesIsNamedWithTheCauseAndRemoved) {
+  // Noise does not compress: its image goes out while its rows are written.
+  Page noise = MakePage(CUPS_CSPACE_SRGB, 8, 3, 256, 256, 360);
+  std::uint32_t seed = 1;
+  for (unsigned char& byte : noise.pixels) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<unsigned char>(seed >> 16);
+  }
+  const struct {
+    const char* name;
+    Page page;
+  } cases[] = {
+      {"a write fails", noise},
+      {"the close fails", MakePage(CUPS_CSPACE_SW, 8, 1, 4, 2, 360)},  // all in the last bytes
+  };
+  const std::string stream = kScratch + "/page.pwg";
+  const std::string png = kScratch + "/full-1.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteStream(stream, {c.page});
+    const CommandRun run = Plothost("show " + stream + " --png " + kScratch + "/full",
+                                    plothost_testing::Limited("-f 0"));
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("page.pwg: page 1: " + png + ": File too large\n"), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(png));
+  }
+}
+
 // A decoder no one here wrote reads the plotted stream back: cups-filters'
 // rastertopdf turns it into a PDF, poppler's pdfimages takes the page image
 // out of it, and that image holds the pixels libcups' reader gives (the
