@@ -326,6 +326,12 @@ TEST_F(PlothostShow, CraftedHeadersAreRefusedBeforeAnythingIsReadForThem) {
   const RawPage wide = RawPage::White(1000000, 1000000);
   RawPage fine_dpi;
   fine_dpi.dpi_x = fine_dpi.dpi_y = 4294967295u;
+  RawPage fine_dpi_x;
+  fine_dpi_x.dpi_x = 9601;
+  RawPage fine_dpi_y;
+  fine_dpi_y.dpi_y = 4294967295u;
+  RawPage no_dpi_y;
+  no_dpi_y.dpi_y = 0;
   RawPage odd_space;
   odd_space.space = 0xFFFFFFFFu;
   RawPage odd_order;
@@ -348,8 +354,18 @@ TEST_F(PlothostShow, CraftedHeadersAreRefusedBeforeAnythingIsReadForThem) {
        "24000 x 24000 dots"},
       {"10^12 pixels", wide,
        "page 1: a page of 1000000 x 1000000 dots is larger than the largest read"},
+      {"too wide alone", RawPage::White(24001, 100),
+       "page 1: a page of 24001 x 100 dots is larger than the largest read"},
+      {"too tall alone", RawPage::White(100, 30000),
+       "page 1: a page of 100 x 30000 dots is larger than the largest read"},
       {"4294967295 dpi", fine_dpi,
        "page 1: a resolution of 4294967295 x 4294967295 dpi is not read (1 to 9600 dpi)"},
+      {"too fine across alone", fine_dpi_x,
+       "page 1: a resolution of 9601 x 360 dpi is not read (1 to 9600 dpi)"},
+      {"too fine down alone", fine_dpi_y,
+       "page 1: a resolution of 360 x 4294967295 dpi is not read (1 to 9600 dpi)"},
+      {"no resolution down", no_dpi_y,
+       "page 1: a resolution of 360 x 0 dpi is not read (1 to 9600 dpi)"},
       {"colour space beyond the list", odd_space,
        "page 1: colour space 4294967295 with 8 bits a colour is not shown"},
       {"colour order beyond the list", odd_order, "page 1: colour order 4294967295 is not read"},
