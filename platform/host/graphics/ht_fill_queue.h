@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/host/graphics/ht_abort.h"
 #include "platform/host/graphics/ht_geometry.h"
 #include "platform/host/graphics/ht_rendition.h"
 
@@ -60,7 +61,10 @@ class HT_Fill_Queue {
   // so that a drawer can carry what it worked out for a fill to its next
   // band. Without memory to sort them by band the fills are drawn whole, one
   // after the other. What is queued while drawing waits for the next call.
-  void draw_in_bands(const Row_Drawer& draw);
+  // The abort object, when given, is asked before each fill of each band: a
+  // band of many fills takes long, and once the plot is cancelled the fills
+  // not yet drawn are dropped.
+  void draw_in_bands(const Row_Drawer& draw, HT_Abort* abort = nullptr);
 
  private:
   std::vector<Fill> fills_;
