@@ -1,6 +1,8 @@
 #include "platform/host/graphics/ht_contour_row_spans.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <new>
 
@@ -9,8 +11,46 @@
 namespace {
 
 constexpr long long kLimit = HT_EXACT_PIXEL_LIMIT;
-// A region taller than this keeps no table of its rows.
-constexpr long long kTableRows = 1LL << 21;
+// A row finds its place by a mask.
+static_assert(std::has_single_bit(static_cast<unsigned long long>(HT_Row_Span_Table::kKeptRows)));
+
+std::atomic<std::size_t> g_kept_bytes{0};
+
+// Takes `bytes` from the limit all tables share; false, taking nothing, when
+// they do not fit.
+bool TakeBytes(std::size_t bytes) {
+  std::size_t kept = g_kept_bytes.load(std::memory_order_relaxed);
+  do {
+    if (bytes > HT_Row_Span_Table::kKeptBytesLimit - kept) return false;
+  } while (!g_kept_bytes.compare_exchange_weak(kept, kept + bytes, std::memory_order_relaxed));
+  return true;
+}
+
+void GiveBytes(std::size_t bytes) {
+  g_kept_bytes.fetch_sub(bytes, std::memory_order_relaxed);
+}
+
+// Room for `count` elements in the empty vector, their bytes taken from the
+// shared limit; false, with none, when they do not fit.
+template <typename T>
+bool Reserve(std::vector<T>& vector, std::size_t count) {
+  if (!TakeBytes(count * sizeof(T))) return false;
+  try {
+    vector.reserve(count);
+  } catch (const std::bad_alloc&) {
+    GiveBytes(count * sizeof(T));
+    return false;
+  }
+  g_kept_bytes.fetch_add((vector.capacity() - count) * sizeof(T), std::memory_order_relaxed);
+  return true;
+}
+
+// Empties the vector and gives its bytes back to the shared limit.
+template <typename T>
+void Release(std::vector<T>& vector) {
+  GiveBytes(vector.capacity() * sizeof(T));
+  std::vector<T>().swap(vector);
+}
 
 // A whole number of a double, held to one beyond the limit either way.
 long long Whole(double value) {
@@ -93,53 +133,61 @@ void HT_Contour_Row_Spans(const std::vector<HT_Float_XY>& points, const std::vec
   HT_Sort_And_Merge_Spans(spans);
 }
 
+HT_Row_Span_Table& HT_Row_Span_Table::operator=(const HT_Row_Span_Table& other) {
+  if (this != &other) clear();
+  return *this;
+}
+
+HT_Row_Span_Table::~HT_Row_Span_Table() {
+  clear();
+}
+
 const std::vector<HT_Pixel_Span>* HT_Row_Span_Table::row(const std::vector<HT_Float_XY>& points,
                                                          const std::vector<int>& sizes,
                                                          long long y) {
+  if (state_ == State::kUnknown) {
+    state_ = State::kExact;
+    double low = HUGE_VAL;
+    double high = -HUGE_VAL;
+    for (const HT_Float_XY& point : points) {
+      if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+        state_ = State::kInexact;
+        break;
+      }
+      low = std::min<double>(low, point.y);
+      high = std::max<double>(high, point.y);
+    }
+    if (state_ == State::kExact && low <= high) {
+      // No pixel outside the region's rows is on an edge or between two.
+      first_row_ = std::max(Whole(std::ceil(low)), -kLimit);
+      last_row_ = std::min(Whole(std::floor(high)), kLimit);
+    }
+  }
+  if (state_ == State::kInexact || y < -kLimit || y > kLimit) return nullptr;
+  if (y < first_row_ || y > last_row_) return &empty_;
   try {
-    if (state_ == State::kUnknown) {
-      state_ = State::kOneRow;
-      first_row_ = 0;
-      last_row_ = -1;
-      double low = HUGE_VAL;
-      double high = -HUGE_VAL;
-      for (const HT_Float_XY& point : points) {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
-          state_ = State::kInexact;
-          break;
-        }
-        low = std::min<double>(low, point.y);
-        high = std::max<double>(high, point.y);
-      }
-      if (state_ != State::kInexact && low <= high) {
-        // No pixel outside the region's rows is on an edge or between two.
-        first_row_ = std::max(Whole(std::ceil(low)), -kLimit);
-        last_row_ = std::min(Whole(std::floor(high)), kLimit);
-        const long long count = last_row_ - first_row_ + 1;
-        if (count > 0 && count <= kTableRows) {
-          rows_.resize(static_cast<std::size_t>(count));
-          known_.assign(static_cast<std::size_t>(count), 0);
-          state_ = State::kTable;
-        }
-      }
+    // A place for each row of the region, up to kKeptRows: any kKeptRows
+    // rows in a row have places of their own.
+    const std::size_t places =
+        std::bit_ceil(static_cast<std::size_t>(std::min(last_row_ - first_row_ + 1, kKeptRows)));
+    if (kept_.empty() && Reserve(kept_, places)) kept_.resize(places);
+    if (kept_.empty()) {
+      HT_Contour_Row_Spans(points, sizes, y, row_, crossings_);
+      return &row_;
     }
-    if (state_ == State::kInexact || y < -kLimit || y > kLimit) return nullptr;
-    if (y < first_row_ || y > last_row_) return &empty_;
-    if (state_ == State::kOneRow) {
-      if (!one_row_known_ || one_row_ != y) {
-        one_row_known_ = false;
-        HT_Contour_Row_Spans(points, sizes, y, one_, crossings_);
-        one_row_ = y;
-        one_row_known_ = true;
-      }
-      return &one_;
-    }
-    const auto at = static_cast<std::size_t>(y - first_row_);
-    if (known_[at] == 0) {
-      HT_Contour_Row_Spans(points, sizes, y, rows_[at], crossings_);
-      known_[at] = 1;
-    }
-    return &rows_[at];
+    Kept_Row& kept = kept_[static_cast<std::size_t>(y - first_row_) & (places - 1)];
+    if (kept.known && kept.y == y) return &kept.spans;
+    kept.known = false;
+    HT_Contour_Row_Spans(points, sizes, y, row_, crossings_);
+    // The row and the place trade their room, as the shared limit allows.
+    const std::size_t held = kept.spans.capacity() * sizeof(HT_Pixel_Span);
+    const std::size_t wanted = row_.capacity() * sizeof(HT_Pixel_Span);
+    if (wanted > held && !TakeBytes(wanted - held)) return &row_;
+    if (wanted < held) GiveBytes(held - wanted);
+    kept.spans.swap(row_);
+    kept.y = y;
+    kept.known = true;
+    return &kept.spans;
   } catch (const std::bad_alloc&) {
     // Without room for the spans the pixels are asked one by one.
     return nullptr;
@@ -147,5 +195,15 @@ const std::vector<HT_Pixel_Span>* HT_Row_Span_Table::row(const std::vector<HT_Fl
 }
 
 void HT_Row_Span_Table::clear() {
-  *this = HT_Row_Span_Table();
+  for (Kept_Row& kept : kept_) Release(kept.spans);
+  Release(kept_);
+  state_ = State::kUnknown;
+  first_row_ = 0;
+  last_row_ = -1;
+  row_ = {};
+  crossings_ = {};
+}
+
+std::size_t HT_Row_Span_Table::kept_bytes() {
+  return g_kept_bytes.load(std::memory_order_relaxed);
 }

@@ -21,8 +21,9 @@ bool HT_Fill_Queue::add(const HT_Rendition& rendition, const HT_DCI_Point* point
   return true;
 }
 
-void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw) {
+void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw, HT_Abort* abort) {
   if (fills_.empty()) return;
+  const auto cancelled = [abort] { return abort != nullptr && abort->check(HT_ABORT_QUERY) != 0; };
   const std::vector<Fill> fills = std::move(fills_);
   const std::vector<HT_DCI_Point> points = std::move(points_);
   fills_.clear();
@@ -54,7 +55,7 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw) {
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (std::size_t i = 0; i < fills.size(); ++i) by_band[next[slot(fills[i])]++] = i;
   } catch (const std::bad_alloc&) {
-    for (std::size_t i = 0; i < fills.size(); ++i) {
+    for (std::size_t i = 0; i < fills.size() && !cancelled(); ++i) {
       draw(i, fills[i], points.data() + fills[i].first_point, fills[i].top, fills[i].bottom);
     }
     return;
@@ -72,6 +73,7 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw) {
     const long long first = band * kBandRows;
     const long long last = first + kBandRows - 1;
     for (const std::size_t i : reaching) {
+      if (cancelled()) return;
       const Fill& fill = fills[i];
       draw(i, fill, points.data() + fill.first_point, std::max(fill.top, first),
            std::min(fill.bottom, last));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/host/graphics/ht_abort.h"
 #include "platform/host/graphics/ht_geometry.h"
 #include "platform/host/graphics/ht_rendition.h"
 
@@ -34,6 +35,8 @@ class HT_Fill_Queue {
                          long long first, long long last)>;
 
   static constexpr long long kBandRows = 64;
+  static_assert(kBandRows <= HT_Row_Span_Table::kKeptRows,
+                "a clip region keeps the rows of a band for the band's fills");
   static constexpr std::size_t kFillLimit = 65536;
   static constexpr std::size_t kPointLimit = 262144;  // 3 MB of points
 
@@ -60,7 +63,10 @@ class HT_Fill_Queue {
   // so that a drawer can carry what it worked out for a fill to its next
   // band. Without memory to sort them by band the fills are drawn whole, one
   // after the other. What is queued while drawing waits for the next call.
-  void draw_in_bands(const Row_Drawer& draw);
+  // The abort object, when given, is asked before each fill of each band: a
+  // band of many fills takes long, and once the plot is cancelled the fills
+  // not yet drawn are dropped.
+  void draw_in_bands(const Row_Drawer& draw, HT_Abort* abort = nullptr);
 
  private:
   std::vector<Fill> fills_;

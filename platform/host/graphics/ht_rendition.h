@@ -31,8 +31,9 @@ class HT_Contour_Set_Data : public HT_Counted {
   // The pixels of device row y that point_inside holds, as sorted runs
   // apart, within columns -HT_EXACT_PIXEL_LIMIT .. HT_EXACT_PIXEL_LIMIT; null
   // where they cannot be told exactly (then ask point_inside). Worked out
-  // once a row and kept until add_contour, so a region is not for two
-  // threads at once; valid until the next call.
+  // when asked, the last rows kept (see HT_Row_Span_Table) until
+  // add_contour, so a region is not for two threads at once; valid until the
+  // next call.
   const std::vector<HT_Pixel_Span>* row_spans(long long y) const {
     return row_spans_.row(points_, contour_sizes_, y);
   }

@@ -238,13 +238,14 @@ void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* renditi
 void HD_Flush_Fills(HT_Renderer_Data* renderer) {
   if (renderer == nullptr || renderer->fill_queue().empty()) return;
   SpanFiller filler(renderer, nullptr);
-  renderer->fill_queue().draw_in_bands([&](std::size_t, const HT_Fill_Queue::Fill& fill,
-                                           const HT_DCI_Point* points, long long first,
-                                           long long last) {
-    filler.Use(&fill.rendition);
-    filler.FillRows(points, fill.count, fill.clipped ? fill.rendition.clip_region().get() : nullptr,
-                    first, last);
-  });
+  renderer->fill_queue().draw_in_bands(
+      [&](std::size_t, const HT_Fill_Queue::Fill& fill, const HT_DCI_Point* points, long long first,
+          long long last) {
+        filler.Use(&fill.rendition);
+        filler.FillRows(points, fill.count,
+                        fill.clipped ? fill.rendition.clip_region().get() : nullptr, first, last);
+      },
+      renderer->plot_abort());
 }
 
 void HD_Standard_Draw_DCI_Polytriangle(HT_Renderer_Data* renderer, const HT_Rendition* rendition,

@@ -26,14 +26,16 @@
 // While the renderer's fill queue is on, the fill is queued with a copy of
 // the rendition and its points, and drawn when the queue is full or flushed;
 // once the renderer's plot abort object finds the plot cancelled, the queue
-// is drawn and the fill with it.
+// is flushed and the fill drawn at once, for the device to see the cancel.
 void HD_Fill_2DI_Polygon(HT_Renderer_Data* renderer, const HT_Rendition* rendition, int count,
                          const HT_DCI_Point* points, int flags, int weight, bool wide, bool last);
 
 // Draws the renderer's queued fills, band by band, each pixel's in the order
 // they were called: the pixels are those each fill would have drawn when it
 // was called. Whoever draws anything else through the device while fills
-// are queued flushes first; the image routines here do so themselves.
+// are queued flushes first; the image routines here do so themselves. The
+// renderer's plot abort object is asked before each fill of each band: once
+// it finds the plot cancelled, the fills not yet drawn are dropped.
 void HD_Flush_Fills(HT_Renderer_Data* renderer);
 
 // Fills the strip of `count` - 2 triangles (points k, k + 1, k + 2) as

@@ -1,5 +1,6 @@
 // A clip region's pixel spans row by row against its own point test: every
-// pixel of every kind of region must come out the same.
+// pixel of every kind of region must come out the same, in whatever order
+// the rows are asked and however many regions keep rows.
 #include "platform/host/graphics/ht_contour_row_spans.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -142,6 +144,8 @@ TEST(HtContourRowSpans, HoldExactlyThePixelsThePointTestHolds) {
       window = {static_cast<long long>(std::floor(x0)) - 3, static_cast<long long>(x1) + 3,
                 static_cast<long long>(std::floor(y0)) - 3, static_cast<long long>(y1) + 3};
     }
+    std::vector<long long> rows;
+    std::vector<std::vector<bool>> rows_held;
     for (long long y = window[2]; y <= window[3]; ++y) {
       const bool told = std::llabs(y) <= HT_EXACT_PIXEL_LIMIT && region.exact;
       EXPECT_EQ(set.row_spans(y) != nullptr, told) << "row " << y;
@@ -151,8 +155,68 @@ TEST(HtContourRowSpans, HoldExactlyThePixelsThePointTestHolds) {
             set.point_inside(HT_DCI_Float_Point{static_cast<float>(x), static_cast<float>(y), 0});
         ASSERT_EQ(held[static_cast<std::size_t>(x - window[0])], inside) << x << ", " << y;
       }
+      rows.push_back(y);
+      rows_held.push_back(held);
+    }
+    // Asked again in any order, rows kept or let go, each row is the same.
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (const std::size_t i : order) {
+      ASSERT_EQ(RowByRuns(set, rows[i], window[0], window[1]), rows_held[i]) << "row " << rows[i];
     }
   }
+}
+
+// Teeth from row 0 up to row `height`, two columns apart: every row crosses
+// every tooth.
+Contour Sawtooth(int teeth, float height, float shift) {
+  Contour saw;
+  for (int k = 0; k < teeth; ++k) {
+    saw.push_back({shift + static_cast<float>(4 * k), 0});
+    saw.push_back({shift + static_cast<float>(4 * k + 2), height});
+  }
+  return saw;
+}
+
+// Mend: each region kept every row it was asked for as long as it lived, and
+// a queued fill keeps its region alive, so tall ragged regions held
+// gigabytes. Asked band by band as queued fills ask, more regions than the
+// shared limit holds answer right, and keep within it.
+TEST(HtContourRowSpans, RegionsKeepTheirRowsWithinOneSharedLimit) {
+  constexpr int kRegions = 30;
+  constexpr long long kHeight = 128;
+  constexpr long long kBand = HT_Row_Span_Table::kKeptRows;
+  const std::size_t before = HT_Row_Span_Table::kept_bytes();
+  std::vector<std::unique_ptr<HT_Contour_Set_Data>> regions;
+  for (int r = 0; r < kRegions; ++r) {
+    const Contour saw = Sawtooth(600, kHeight, static_cast<float>(r));
+    regions.push_back(std::make_unique<HT_Contour_Set_Data>());
+    regions.back()->add_contour(saw.data(), static_cast<int>(saw.size()));
+  }
+  std::size_t most = 0;
+  std::vector<std::vector<HT_Pixel_Span>> expected(kBand);
+  std::vector<double> crossings;
+  for (long long band = 0; band < kHeight; band += kBand) {
+    for (const auto& region : regions) {
+      for (long long y = band; y < band + kBand; ++y) {
+        HT_Contour_Row_Spans(region->points(), region->contour_sizes(), y,
+                             expected[static_cast<std::size_t>(y - band)], crossings);
+      }
+      for (int fill = 0; fill < 2; ++fill) {
+        for (long long y = band; y < band + kBand; ++y) {
+          const std::vector<HT_Pixel_Span>* spans = region->row_spans(y);
+          ASSERT_NE(spans, nullptr);
+          ASSERT_EQ(*spans, expected[static_cast<std::size_t>(y - band)]) << "row " << y;
+          most = std::max(most, HT_Row_Span_Table::kept_bytes());
+          ASSERT_LE(HT_Row_Span_Table::kept_bytes(), HT_Row_Span_Table::kKeptBytesLimit);
+        }
+      }
+    }
+  }
+  EXPECT_GT(most, HT_Row_Span_Table::kKeptBytesLimit / 16 * 15) << "the limit is reached";
+  regions.clear();
+  EXPECT_EQ(HT_Row_Span_Table::kept_bytes(), before);
 }
 
 TEST(HtContourRowSpans, AnAddedContourChangesTheRowsAlreadyWorkedOut) {

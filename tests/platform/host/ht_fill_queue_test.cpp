@@ -1,5 +1,5 @@
 // The fill queue: every fill's rows band by band, each band's fills in the
-// order queued.
+// order queued, until the plot is cancelled.
 #include "platform/host/graphics/ht_fill_queue.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <tuple>
 #include <vector>
+
+#include "platform/host/plotcfg/ht_plot_abort.h"
 
 namespace {
 
@@ -54,6 +56,49 @@ TEST(HtFillQueue, DrawsEachBandsRowsOfEveryFillInTheOrderQueued) {
                           long long) { ++later; });
   EXPECT_EQ(later, 1);
   EXPECT_TRUE(queue.empty());
+}
+
+// A band of many fills takes long: a cancel stops the drawing before the next
+// fill, in the band or above it, and drops what was queued.
+TEST(HtFillQueue, DrawsNoFurtherFillOnceThePlotIsCancelled) {
+  const struct {
+    long long top;
+    long long bottom;
+  } fills[] = {{0, 200}, {10, 20}, {64, 130}};
+  // Drawn, uncancelled: 0 and 1 in rows 0 .. 63, 0 and 2 in rows 64 .. 127,
+  // 0 and 2 in rows 128 .. 191, 0 in rows 192 .. 255.
+  const struct {
+    const char* when;
+    std::size_t cancelled_after;
+    std::vector<Drawn> drawn;
+  } cases[] = {
+      {"before the first fill", 0, {}},
+      {"in the middle of a band", 1, {{0, 0, 63}}},
+      {"at the end of a band", 2, {{0, 0, 63}, {1, 10, 20}}},
+      {"in a later band", 5, {{0, 0, 63}, {1, 10, 20}, {0, 64, 127}, {2, 64, 127}, {0, 128, 191}}},
+  };
+  const HT_DCI_Point points[3] = {};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    HT_Fill_Queue queue;
+    queue.set_limits(100, 1000);
+    HT_Rendition rendition;
+    for (const auto& fill : fills) {
+      ASSERT_TRUE(queue.add(rendition, points, 3, fill.top, fill.bottom));
+    }
+    HT_Plot_Abort abort;
+    if (c.cancelled_after == 0) abort.request_cancel();
+    std::vector<Drawn> drawn;
+    queue.draw_in_bands(
+        [&](std::size_t index, const HT_Fill_Queue::Fill&, const HT_DCI_Point*, long long first,
+            long long last) {
+          drawn.emplace_back(static_cast<int>(index), first, last);
+          if (drawn.size() == c.cancelled_after) abort.request_cancel();
+        },
+        &abort);
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_TRUE(queue.empty());
+  }
 }
 
 TEST(HtFillQueue, IsFullAtEitherLimit) {

@@ -337,8 +337,8 @@ TEST(HtStandardDraw, AFullQueueIsDrawn) {
   }
 }
 
-// Once the plot is cancelled nothing more is queued: what was queued is
-// drawn, then the fill, each handed to the device as before.
+// Once the plot is cancelled nothing more is queued and nothing queued is
+// drawn: the fill is handed to the device at once, for it to see the cancel.
 TEST(HtStandardDraw, ACancelledPlotQueuesNoMoreFills) {
   SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 20, 200);
   HT_Plot_Abort abort;
@@ -353,14 +353,11 @@ TEST(HtStandardDraw, ACancelledPlotQueuesNoMoreFills) {
   abort.request_cancel();
   rendition.set_color(0xFF000000, 2);
   HD_Fill_2DI_Polygon(&device, &rendition, 3, low, 1, 36, true, false);
-  ASSERT_EQ(device.spans.size(), 102u);
-  EXPECT_EQ(device.spans[99].y, 99);  // the tall fill whole, past its first band
-  EXPECT_EQ(device.spans[99].row.at(0), 1);
-  EXPECT_EQ(device.spans[100].y, 0);
-  EXPECT_EQ(device.spans[100].row.at(0), 2);
+  ASSERT_EQ(device.spans.size(), 2u);
+  EXPECT_EQ(device.spans[0].row.at(0), 2);
   EXPECT_TRUE(device.fill_queue().empty());
   HD_Fill_2DI_Polygon(&device, &rendition, 3, low, 1, 36, true, false);
-  EXPECT_EQ(device.spans.size(), 104u);
+  EXPECT_EQ(device.spans.size(), 4u);
   EXPECT_TRUE(device.fill_queue().empty());
 }
 
@@ -479,6 +476,24 @@ TEST(HtStandardDraw, ACancelledPlotFetchesNoMoreStrips) {
   source.requests.clear();
   HD_Standard_Draw_DCI_Image(&device, &rendition, &top_left, &image);
   EXPECT_EQ(source.requests.size(), 1u);
+}
+
+// Mend: the queued fills were drawn to the last however long after a cancel.
+TEST(HtStandardDraw, ACancelledPlotDrawsNoMoreQueuedFills) {
+  SpanDevice device(HT_COLOR_SYSTEM_INDEX8, 20, 300);
+  device.fill_queue().set_limits(HT_Fill_Queue::kFillLimit, HT_Fill_Queue::kPointLimit);
+  HT_Plot_Abort abort;
+  device.set_plot_abort(&abort);
+  HT_Rendition rendition;
+  const HT_DCI_Point tall[] = {{0, 0, 0}, {0, 300, 0}, {20, 300, 0}};
+  const HT_DCI_Point low[] = {{0, 0, 0}, {0, 10, 0}, {20, 10, 0}};
+  HD_Fill_2DI_Polygon(&device, &rendition, 3, tall, 1, 1, true, false);
+  HD_Fill_2DI_Polygon(&device, &rendition, 3, low, 1, 1, true, false);
+  abort.cancel_after(2);  // once the tall fill's first band is drawn
+  HD_Flush_Fills(&device);
+  ASSERT_EQ(device.spans.size(), static_cast<std::size_t>(HT_Fill_Queue::kBandRows));
+  EXPECT_EQ(device.spans.back().y, HT_Fill_Queue::kBandRows - 1);
+  EXPECT_TRUE(device.fill_queue().empty());
 }
 
 TEST(HtContourSet, PointsOnEdgesAreInsideAndHolesAreOut) {
