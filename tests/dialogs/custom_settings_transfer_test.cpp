@@ -163,7 +163,6 @@ TEST_F(TransferTest, ImportRefusesWhatIsNotAnotherValidDefinitionsFile) {
   const std::string valid = DefinitionsText(DefaultValues);
   folder.Write("elsewhere/talvo7d.px_", valid);
   folder.Write("elsewhere/other.px_", valid);
-  folder.Write("elsewhere/invalid/talvo7d.px_", "");
   folder.MakeFolder("elsewhere/invalid");
   folder.Write("elsewhere/invalid/talvo7d.px_",
                testing_support::Replace(valid, "<gap>0</gap>", "<gap>0</Gap>"));

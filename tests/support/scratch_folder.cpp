@@ -30,7 +30,10 @@ void ScratchFolder::MakeFolder(const std::filesystem::path& relative) const {
 std::filesystem::path ScratchFolder::Write(const std::filesystem::path& relative,
                                            std::string_view bytes) const {
   const std::filesystem::path file = path_ / relative;
-  std::ofstream(file, std::ios::binary) << bytes;
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + file.string());
   return file;
 }
 

@@ -23,7 +23,8 @@ class ScratchFolder {
 
   // Makes the folder `relative` and those above it.
   void MakeFolder(const std::filesystem::path& relative) const;
-  // Writes `bytes` to the file `relative`; its path.
+  // Writes `bytes` to the file `relative`; its path. A write that fails
+  // throws, as the folder's making does.
   std::filesystem::path Write(const std::filesystem::path& relative, std::string_view bytes) const;
   // Copies `source` to `relative`, making its folders and replacing a file
   // there; its path.
