@@ -81,6 +81,19 @@ int CheckLock(int fd, bool shared) {
   return 0;
 }
 
+// "<file_name>.<16 hex digits>.tmp": a file a save of that file writes
+// before it renames it.
+bool IsTemporaryNameOf(std::string_view name, std::string_view file_name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() != file_name.size() + 1 + kRandomHexDigits + kEnd.size() ||
+      !name.starts_with(file_name) || name[file_name.size()] != '.' || !name.ends_with(kEnd)) {
+    return false;
+  }
+  const std::string_view digits = name.substr(file_name.size() + 1, kRandomHexDigits);
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 }  // namespace
 
 void FailFileStep(int nth) {
@@ -203,17 +216,6 @@ std::string ResolvedPath(const std::string& path) {
     return resolved + NameOf(path);
   }
   return path;
-}
-
-bool IsTemporaryNameOf(std::string_view name, std::string_view file_name) {
-  constexpr std::string_view kEnd = ".tmp";
-  if (name.size() != file_name.size() + 1 + kRandomHexDigits + kEnd.size() ||
-      !name.starts_with(file_name) || name[file_name.size()] != '.' || !name.ends_with(kEnd)) {
-    return false;
-  }
-  const std::string_view digits = name.substr(file_name.size() + 1, kRandomHexDigits);
-  return std::all_of(digits.begin(), digits.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 void RemoveLeftoverTemporaries(const std::string& path) {

@@ -57,10 +57,6 @@ int LockWithin(int fd, bool exclusive, std::chrono::milliseconds wait);
 // not there yet; `path` itself when even its folder cannot be resolved.
 std::string ResolvedPath(const std::string& path);
 
-// "<path>.<16 hex digits>.tmp": the name of a file a save writes before it
-// renames it over `path`.
-bool IsTemporaryNameOf(std::string_view name, std::string_view file_name);
-
 // Serialises the saves of the file at `path` among processes: an exclusive
 // lock on "<file>.lock" beside the file the path resolves to, a regular file
 // with one link, created with the file's group and its group and other

@@ -13,10 +13,9 @@ using HLOCAL = void*;
 struct ACL;
 using PACL = ACL*;
 
-enum SE_OBJECT_TYPE { SE_UNKNOWN_OBJECT_TYPE = 0, SE_FILE_OBJECT = 1 };
+enum SE_OBJECT_TYPE { SE_FILE_OBJECT = 1 };
 using SECURITY_INFORMATION = DWORD;
 inline constexpr SECURITY_INFORMATION OWNER_SECURITY_INFORMATION = 0x1;
-inline constexpr SECURITY_INFORMATION GROUP_SECURITY_INFORMATION = 0x2;
 
 // The owner and group of an open file (SE_FILE_OBJECT), pointing into a
 // descriptor the caller frees with LocalFree. Access lists are not kept
