@@ -2,27 +2,14 @@
 
 #include <cstring>
 
-namespace {
-
-// The first position at or after `from` where `tag` occurs, or npos. One
-// memmem call rather than a compare at every '<' of a text full of them.
-std::size_t Find(std::string_view text, std::string_view tag, std::size_t from) {
-  if (tag.empty()) return from;
-  const void* found = ::memmem(text.data() + from, text.size() - from, tag.data(), tag.size());
-  return found == nullptr ? std::string_view::npos
-                          : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-}
-
-}  // namespace
-
 std::optional<TagRange> FindTag(std::string_view text, std::string_view open_tag,
                                 std::string_view close_tag, std::size_t start_offset) {
   if (start_offset >= text.size()) return std::nullopt;
-  const std::size_t open = Find(text, open_tag, start_offset);
+  const std::size_t open = text.find(open_tag, start_offset);
   if (open == std::string_view::npos) return std::nullopt;
   const std::size_t start = open + open_tag.size();
   if (start >= text.size()) return std::nullopt;
-  const std::size_t end = Find(text, close_tag, start);
+  const std::size_t end = text.find(close_tag, start);
   if (end == std::string_view::npos) return std::nullopt;
   return TagRange{start, end};
 }
