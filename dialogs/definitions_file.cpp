@@ -10,6 +10,7 @@
 #include "platform/windows/win_files.h"
 #include "platform/windows/win_random.h"
 #include "platform/windows/win_security.h"
+#include "platform/windows/win_system.h"
 #include "platform/windows/win_text.h"
 
 HANDLE OpenFileForRead(const WCHAR* path, bool no_link) {
@@ -45,6 +46,10 @@ BOOL CloseFile(HANDLE file) {
 namespace {
 
 constexpr int kNameAttempts = 16;
+// How long a save waits for another to end, counted in the pauses between its
+// tries: a program stopped in the middle of a save must not hold up OK.
+constexpr DWORD kLockWaitMilliseconds = 5000;
+constexpr DWORD kLockRetryMilliseconds = 50;
 constexpr std::u16string_view kTemporaryEnd = u".tmp";
 constexpr std::size_t kRandomHexDigits = 16;
 
@@ -59,6 +64,33 @@ std::optional<BY_HANDLE_FILE_INFORMATION> Identity(const WCHAR* path) {
   return information;
 }
 
+// A link opened as itself, which stands for another file.
+bool IsLink(const BY_HANDLE_FILE_INFORMATION& information) {
+  return (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// The process token's record of `kind` in storage aligned for it (as
+// pointers); empty when it cannot be had.
+std::vector<void*> TokenRecord(TOKEN_INFORMATION_CLASS kind) {
+  DWORD size = 0;
+  GetTokenInformation(GetCurrentProcessToken(), kind, nullptr, 0, &size);
+  std::vector<void*> record(size / sizeof(void*) + 1);
+  if (!GetTokenInformation(GetCurrentProcessToken(), kind, record.data(),
+                           static_cast<DWORD>(record.size() * sizeof(void*)), &size)) {
+    record.clear();
+  }
+  return record;
+}
+
+template <typename Record>
+const Record* As(const std::vector<void*>& record) {
+  return record.empty() ? nullptr
+                        : static_cast<const Record*>(static_cast<const void*>(record.data()));
+}
+
+// The user's own file: owned by the user, or by the owner the user's new
+// files get by default (an administrator's may belong to the administrators'
+// group).
 bool OwnedByUser(HANDLE file) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -66,14 +98,12 @@ bool OwnedByUser(HANDLE file) {
                       nullptr, &descriptor) != ERROR_SUCCESS) {
     return false;
   }
-  DWORD size = 0;
-  GetTokenInformation(GetCurrentProcessToken(), TokenUser, nullptr, 0, &size);
-  // Allocated as pointers, so that the token's record lies aligned.
-  std::vector<void*> user(size / sizeof(void*) + 1);
+  const auto user = TokenRecord(TokenUser);
+  const auto default_owner = TokenRecord(TokenOwner);
   const bool own =
-      GetTokenInformation(GetCurrentProcessToken(), TokenUser, user.data(),
-                          static_cast<DWORD>(user.size() * sizeof(void*)), &size) &&
-      EqualSid(owner, static_cast<const TOKEN_USER*>(static_cast<void*>(user.data()))->User.Sid);
+      (As<TOKEN_USER>(user) != nullptr && EqualSid(owner, As<TOKEN_USER>(user)->User.Sid)) ||
+      (As<TOKEN_OWNER>(default_owner) != nullptr &&
+       EqualSid(owner, As<TOKEN_OWNER>(default_owner)->Owner));
   LocalFree(descriptor);
   return own;
 }
@@ -124,6 +154,21 @@ void RemoveLeftoverTemporaries(const std::u16string& path) {
   FindClose(search);
 }
 
+// Takes the lock on the open lock file, trying again after a pause while
+// another program holds it, up to the wait: the platform's own wait would
+// last until the holder lets go.
+bool LockWithinWait(HANDLE file) {
+  for (DWORD waited = 0;; waited += kLockRetryMilliseconds) {
+    OVERLAPPED whole{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                   &whole)) {
+      return true;
+    }
+    if (GetLastError() != ERROR_LOCK_VIOLATION || waited >= kLockWaitMilliseconds) return false;
+    Sleep(kLockRetryMilliseconds);
+  }
+}
+
 }  // namespace
 
 bool SameFile(const WCHAR* a, const WCHAR* b) {
@@ -137,39 +182,53 @@ bool SameFile(const WCHAR* a, const WCHAR* b) {
   return _wcsicmp(a, b) == 0;
 }
 
-DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size,
-                                    bool own_only) {
-  const HANDLE file =
-      path != nullptr && path[0] != 0 ? OpenFileForRead(path, own_only) : INVALID_HANDLE_VALUE;
+DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size, bool own_only,
+                                    std::u16string* why) {
+  const bool named = path != nullptr && path[0] != 0;
+  const HANDLE file = named ? OpenFileForRead(path, own_only) : INVALID_HANDLE_VALUE;
   DefinitionsRead result = DefinitionsRead::kRead;
+  std::u16string cause;
   if (file == INVALID_HANDLE_VALUE) {
-    switch (path != nullptr && path[0] != 0 ? GetLastError() : ERROR_PATH_NOT_FOUND) {
+    switch (named ? GetLastError() : ERROR_PATH_NOT_FOUND) {
       case ERROR_FILE_NOT_FOUND:
       case ERROR_PATH_NOT_FOUND:
         return DefinitionsRead::kAbsent;
-      case ERROR_STOPPED_ON_SYMLINK:
       case ERROR_BAD_FILE_TYPE:
         result = DefinitionsRead::kNotTrusted;
         break;
       default:
-        return DefinitionsRead::kNotOpened;
+        result = DefinitionsRead::kNotOpened;
+        cause = LastErrorText();
+        break;
     }
   } else {
     const DWORD length = GetFileLength(file);
-    if (own_only && !OwnedByUser(file)) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (own_only && !GetFileInformationByHandle(file, &information)) {
+      result = DefinitionsRead::kUnreadable;
+      cause = LastErrorText();
+    } else if (own_only && (IsLink(information) || !OwnedByUser(file))) {
       result = DefinitionsRead::kNotTrusted;
     } else if (length == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS) {
       result = DefinitionsRead::kUnreadable;
+      cause = LastErrorText();
     } else if (length == INVALID_FILE_SIZE || length >= size) {
       result = DefinitionsRead::kTooLong;
     } else if (ReadWholeFile(file, text, length) != length) {
       result = DefinitionsRead::kUnreadable;
+      cause = LastErrorText();
     } else {
       text[length] = 0;
     }
-    if (!CloseFile(file) && result == DefinitionsRead::kRead) result = DefinitionsRead::kUnreadable;
+    if (!CloseFile(file) && result == DefinitionsRead::kRead) {
+      result = DefinitionsRead::kUnreadable;
+      cause = LastErrorText();
+    }
   }
-  if (result != DefinitionsRead::kRead && size > 0) text[0] = 0;
+  if (result != DefinitionsRead::kRead && result != DefinitionsRead::kNotOpened && size > 0) {
+    text[0] = 0;
+  }
+  if (!cause.empty() && why != nullptr) *why = std::u16string(path) + u": " + cause;
   return result;
 }
 
@@ -202,7 +261,7 @@ bool WriteDefinitionsFile(const WCHAR* path, const char* text, std::size_t lengt
           MOVEFILE_WRITE_THROUGH | (replace_existing ? MOVEFILE_REPLACE_EXISTING : 0);
       if (MoveFileExW(temporary.c_str(), target.c_str(), flags)) return true;
       // Another process put the file in place first: that one stays.
-      written = !replace_existing && GetLastError() == ERROR_FILE_EXISTS;
+      written = !replace_existing && GetLastError() == ERROR_ALREADY_EXISTS;
       if (!written) cause = LastErrorText();
     }
     DeleteFileW(temporary.c_str());
@@ -221,15 +280,16 @@ DefinitionsLock::DefinitionsLock(const WCHAR* path) {
     return;
   }
   BY_HANDLE_FILE_INFORMATION information{};
-  OVERLAPPED whole{};
   if (!GetFileInformationByHandle(file_, &information)) {
     problem_ = lock + u": " + LastErrorText();
+  } else if (IsLink(information)) {
+    problem_ = lock + u" is a link";
   } else if (information.nNumberOfLinks != 1) {
     // A hard link to another file is no lock of this one.
     problem_ = lock + u" has more than one link";
   } else if (!OwnedByUser(file_)) {
     problem_ = lock + u" belongs to another user";
-  } else if (!LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+  } else if (!LockWithinWait(file_)) {
     problem_ = GetLastError() == ERROR_LOCK_VIOLATION ? file + u" is being saved by another program"
                                                       : lock + u": " + LastErrorText();
   }

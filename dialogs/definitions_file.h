@@ -38,9 +38,10 @@ bool SameFile(const WCHAR* a, const WCHAR* b);
 
 // Reads a whole definitions file into a text buffer of `size` bytes, without
 // waiting on a FIFO or device. `own_only` is for the working copy: a link or
-// a file of another user there is not trusted.
+// a file of another user there is not trusted. When it is there but cannot be
+// opened or read, `why` (when given) names the file and the cause.
 DefinitionsRead ReadDefinitionsFile(const WCHAR* path, char* text, std::size_t size,
-                                    bool own_only = false);
+                                    bool own_only = false, std::u16string* why = nullptr);
 
 // Replaces the file at `path` with `length` bytes of text, so that it holds
 // either its previous content or the new one whole, even when the process

@@ -36,16 +36,31 @@ HANDLE CreateNewSpoolFile(const std::u16string& path) {
 }
 
 // Mend: an earlier spool was emptied in place, so a link or a hard link
-// someone put at the name had the plot overwrite the file it leads to.
-HANDLE CreateSpoolFile(const std::u16string& path) {
+// someone put at the name had the plot overwrite the file it leads to. On
+// failure `why` says what was found.
+HANDLE CreateSpoolFile(const std::u16string& path, std::u16string& why) {
   HANDLE file = CreateNewSpoolFile(path);
-  if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
-  // What is there is looked at without following it: a link fails here.
-  const HANDLE earlier = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (earlier == INVALID_HANDLE_VALUE) return earlier;
-  CloseHandle(earlier);
-  return DeleteFileW(path.c_str()) ? CreateNewSpoolFile(path) : INVALID_HANDLE_VALUE;
+  if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
+    // What is there is looked at as itself, never what a link leads to.
+    const HANDLE earlier = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (earlier == INVALID_HANDLE_VALUE) {
+      why = LastErrorText();
+      return earlier;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(earlier, &information);
+    if (!known) why = LastErrorText();
+    CloseHandle(earlier);
+    if (!known) return INVALID_HANDLE_VALUE;
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      why = u"a link";
+      return INVALID_HANDLE_VALUE;
+    }
+    file = DeleteFileW(path.c_str()) ? CreateNewSpoolFile(path) : INVALID_HANDLE_VALUE;
+  }
+  if (file == INVALID_HANDLE_VALUE && why.empty()) why = LastErrorText();
+  return file;
 }
 
 }  // namespace
@@ -53,9 +68,10 @@ HANDLE CreateSpoolFile(const std::u16string& path) {
 bool StartSpool(const std::u16string& path, int rows, std::u16string& file_problem) {
   ResetSpool();
   file_problem.clear();
-  const HANDLE file = CreateSpoolFile(path);
+  std::u16string why;
+  const HANDLE file = CreateSpoolFile(path, why);
   if (file == INVALID_HANDLE_VALUE) {
-    file_problem = path + u": " + LastErrorText();
+    file_problem = path + u": " + why;
     return false;
   }
   const long long entries = std::max(rows, 0) + static_cast<long long>(kExtraChunks);

@@ -35,9 +35,9 @@ constexpr SystemText kSystemTexts[] = {
     {ERROR_INVALID_PARAMETER, u"The parameter is incorrect."},
     {ERROR_DISK_FULL, u"There is not enough space on the disk."},
     {ERROR_INSUFFICIENT_BUFFER, u"The data area passed to a system call is too small."},
+    {ERROR_ALREADY_EXISTS, u"Cannot create a file when that file already exists."},
     {ERROR_BAD_FILE_TYPE, u"The file type being saved or retrieved has been blocked."},
     {ERROR_FILENAME_EXCED_RANGE, u"The filename or extension is too long."},
-    {ERROR_STOPPED_ON_SYMLINK, u"The create operation stopped after reaching a symbolic link."},
 };
 
 }  // namespace

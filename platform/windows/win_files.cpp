@@ -32,6 +32,8 @@ namespace {
 struct FileObject {
   int fd;
   bool writable;
+  // A link opened as itself: it has no content of its own to read.
+  bool link = false;
 };
 
 // Handles are checked against the open ones, so a stale or foreign handle
@@ -40,6 +42,12 @@ std::mutex open_files_mutex;
 std::unordered_set<FileObject*>& OpenFiles() {
   static auto* files = new std::unordered_set<FileObject*>();
   return *files;
+}
+
+HANDLE Register(FileObject* file) {
+  std::lock_guard<std::mutex> lock(open_files_mutex);
+  OpenFiles().insert(file);
+  return file;
 }
 
 FileObject* Find(HANDLE handle) {
@@ -141,6 +149,24 @@ std::string PrivateTemporaryFolder() {
   return {};
 }
 
+// The link at `path` opened as itself, for looking at (what it is, who owns
+// it) and reading its content, which is none. The contents of a link cannot
+// be changed here, so any writing open of one is refused.
+HANDLE OpenLinkItself(const std::string& path, int open_flags) {
+  const bool writes = (open_flags & (O_WRONLY | O_RDWR | O_TRUNC)) != 0;
+  const int fd = writes ? -1 : ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  struct stat info;
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISLNK(info.st_mode)) {
+    // A link in a folder of the path, or one that went meanwhile.
+    if (fd >= 0) ::close(fd);
+    winerrors::SetLastErrorText(ERROR_ACCESS_DENIED, u"a link");
+    return INVALID_HANDLE_VALUE;
+  }
+  const HANDLE file = Register(new FileObject{fd, false, true});
+  SetLastError((open_flags & O_CREAT) != 0 ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+  return file;
+}
+
 }  // namespace
 
 namespace winfiles {
@@ -191,18 +217,17 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/
       SetLastError(ERROR_INVALID_PARAMETER);
       return INVALID_HANDLE_VALUE;
   }
+  const bool reports_existing =
+      creation_disposition == CREATE_ALWAYS || creation_disposition == OPEN_ALWAYS;
   struct stat before;
   const bool existed = ::lstat(path.c_str(), &before) == 0;
   int fd;
   do {
     fd = ::open(path.c_str(), flags, NewFileMode(path));
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && errno == ELOOP && (flags & O_NOFOLLOW) != 0) return OpenLinkItself(path, flags);
   if (fd < 0) {
-    if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
-      winerrors::SetLastErrorText(ERROR_STOPPED_ON_SYMLINK, u"a link");
-    } else {
-      FailFromErrno(errno, ERROR_ACCESS_DENIED);
-    }
+    FailFromErrno(errno, ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
   struct stat info;
@@ -228,13 +253,7 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD /*share_mode*/
     winerrors::SetLastErrorText(refused, why);
     return INVALID_HANDLE_VALUE;
   }
-  auto* file = new FileObject{fd, writing};
-  {
-    std::lock_guard<std::mutex> lock(open_files_mutex);
-    OpenFiles().insert(file);
-  }
-  const bool reports_existing =
-      creation_disposition == CREATE_ALWAYS || creation_disposition == OPEN_ALWAYS;
+  const HANDLE file = Register(new FileObject{fd, writing});
   SetLastError(existed && reports_existing ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return file;
 }
@@ -250,7 +269,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* bytes_read,
     return FALSE;
   }
   DWORD done = 0;
-  while (done < count) {
+  while (done < count && !file->link) {
     const ssize_t moved = ::read(file->fd, static_cast<char*>(buffer) + done, count - done);
     if (moved < 0 && errno == EINTR) continue;
     if (moved < 0) {
@@ -307,7 +326,7 @@ DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
     if (file != nullptr) FailFromErrno(errno, ERROR_READ_FAULT);
     return INVALID_FILE_SIZE;
   }
-  const auto size = static_cast<std::uint64_t>(info.st_size);
+  const auto size = file->link ? 0 : static_cast<std::uint64_t>(info.st_size);
   if (size_high != nullptr) *size_high = static_cast<DWORD>(size >> 32);
   SetLastError(ERROR_SUCCESS);
   return static_cast<DWORD>(size);
@@ -325,11 +344,12 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* infor
     FailFromErrno(errno, ERROR_READ_FAULT);
     return FALSE;
   }
-  const auto size = static_cast<std::uint64_t>(info.st_size);
+  const auto size = file->link ? 0 : static_cast<std::uint64_t>(info.st_size);
   const auto index = static_cast<std::uint64_t>(info.st_ino);
   const auto device = static_cast<std::uint64_t>(info.st_dev);
-  information->dwFileAttributes =
-      S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  information->dwFileAttributes = file->link              ? FILE_ATTRIBUTE_REPARSE_POINT
+                                  : S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY
+                                                          : FILE_ATTRIBUTE_NORMAL;
   information->dwVolumeSerialNumber = static_cast<DWORD>(device ^ (device >> 32));
   information->nFileSizeHigh = static_cast<DWORD>(size >> 32);
   information->nFileSizeLow = static_cast<DWORD>(size);
@@ -440,7 +460,12 @@ BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags)
   }
   const unsigned int rename_flags = (flags & MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : RENAME_NOREPLACE;
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), rename_flags) != 0) {
-    FailFromErrno(errno, ERROR_ACCESS_DENIED);
+    // A name taken fails a move otherwise than it fails a creation.
+    if (errno == EEXIST) {
+      winerrors::SetLastErrorText(ERROR_ALREADY_EXISTS, winerrors::ErrnoText(EEXIST));
+    } else {
+      FailFromErrno(errno, ERROR_ACCESS_DENIED);
+    }
     return FALSE;
   }
   if ((flags & MOVEFILE_WRITE_THROUGH) != 0) {
@@ -473,10 +498,23 @@ BOOL LockFileEx(HANDLE handle, DWORD flags, DWORD /*reserved*/, DWORD /*bytes_lo
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  const auto wait = (flags & LOCKFILE_FAIL_IMMEDIATELY) != 0 ? std::chrono::milliseconds(0)
-                                                             : settingsfile::kLockWait;
-  const int error =
-      settingsfile::LockWithin(file->fd, (flags & LOCKFILE_EXCLUSIVE_LOCK) != 0, wait);
+  if (file->link) {
+    winerrors::SetLastErrorText(ERROR_ACCESS_DENIED, u"a link");
+    return FALSE;
+  }
+  const bool exclusive = (flags & LOCKFILE_EXCLUSIVE_LOCK) != 0;
+  if ((flags & LOCKFILE_FAIL_IMMEDIATELY) == 0) {
+    int result;
+    do {
+      result = ::flock(file->fd, exclusive ? LOCK_EX : LOCK_SH);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+      FailFromErrno(errno, ERROR_LOCK_VIOLATION);
+      return FALSE;
+    }
+    return TRUE;
+  }
+  const int error = settingsfile::LockWithin(file->fd, exclusive, std::chrono::milliseconds(0));
   if (error == settingsfile::kBusy) {
     winerrors::SetLastErrorText(ERROR_LOCK_VIOLATION, u"locked by another program");
     return FALSE;

@@ -25,9 +25,10 @@ inline constexpr DWORD TRUNCATE_EXISTING = 5;
 
 inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x400;
 // Lets CreateFileW open a folder (for reading, to learn what it is).
 inline constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;
-// Opens the name itself, never what a link there leads to.
+// Opens a link at the name as itself, never what it leads to.
 inline constexpr DWORD FILE_FLAG_OPEN_REPARSE_POINT = 0x00200000;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
@@ -56,8 +57,10 @@ using LPOVERLAPPED = OVERLAPPED*;
 // and not enforced (LockFileEx locks). Only a regular file opens, and a
 // folder with FILE_FLAG_BACKUP_SEMANTICS and without write access: a FIFO,
 // device or socket is refused (ERROR_BAD_FILE_TYPE) and never waited on.
-// With FILE_FLAG_OPEN_REPARSE_POINT a link at the name is refused
-// (ERROR_STOPPED_ON_SYMLINK). A new file gets no more access for the group
+// With FILE_FLAG_OPEN_REPARSE_POINT a link at the name opens as itself,
+// with FILE_ATTRIBUTE_REPARSE_POINT and no content; here it can only be read
+// and looked at, so a writing open of one fails (ERROR_ACCESS_DENIED), as
+// does a lock on it. A new file gets no more access for the group
 // and others than its folder gives them, as if it inherited the folder's.
 // CREATE_ALWAYS and OPEN_ALWAYS on an existing file succeed with
 // ERROR_ALREADY_EXISTS as the last error. INVALID_HANDLE_VALUE on failure;
@@ -97,16 +100,17 @@ BOOL FlushFileBuffers(HANDLE file);
 BOOL CloseHandle(HANDLE object);
 BOOL DeleteFileW(LPCWSTR file_name);
 // Renames a file. Without MOVEFILE_REPLACE_EXISTING an existing target fails
-// the move, and a read-only one fails it either way (ERROR_ACCESS_DENIED);
+// the move (ERROR_ALREADY_EXISTS), and a read-only one fails it either way
+// (ERROR_ACCESS_DENIED);
 // the replacement itself is atomic. MOVEFILE_WRITE_THROUGH returns once the
 // rename is on the disk.
 BOOL MoveFileExW(LPCWSTR existing_file_name, LPCWSTR new_file_name, DWORD flags);
 
 // Locks the file an open handle holds against other handles, of this process
 // or another, until UnlockFileEx or its handle closes. Whatever the range, the
-// whole file is locked. Without LOCKFILE_FAIL_IMMEDIATELY it waits for the
-// holder, but only a few seconds: a holder stopped for good must not hold up
-// every other. A lock it cannot have fails with ERROR_LOCK_VIOLATION.
+// whole file is locked. Without LOCKFILE_FAIL_IMMEDIATELY it waits until the
+// lock is granted, however long that takes; with it, a lock another handle
+// holds fails at once with ERROR_LOCK_VIOLATION.
 BOOL LockFileEx(HANDLE file, DWORD flags, DWORD reserved, DWORD bytes_low, DWORD bytes_high,
                 LPOVERLAPPED overlapped);
 BOOL UnlockFileEx(HANDLE file, DWORD reserved, DWORD bytes_low, DWORD bytes_high,

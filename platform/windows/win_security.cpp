@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -23,6 +24,28 @@ struct Descriptor {
 
 // What GetCurrentProcessToken answers; no real handle has this value.
 HANDLE const kProcessToken = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-4));
+
+std::atomic<long> token_owner_for_tests{-1};
+
+// A token record followed by the identifier it points at.
+template <typename Record>
+struct TokenBlock {
+  Record record;
+  SID sid;
+};
+
+template <typename Record, typename Point>
+BOOL AnswerToken(LPVOID information, DWORD length, DWORD* return_length, SID sid, Point point) {
+  *return_length = sizeof(TokenBlock<Record>);
+  if (information == nullptr || length < sizeof(TokenBlock<Record>)) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  auto* block = new (information) TokenBlock<Record>{};
+  block->sid = sid;
+  point(block->record, &block->sid);
+  return TRUE;
+}
 
 }  // namespace
 
@@ -60,26 +83,36 @@ BOOL GetTokenInformation(HANDLE token, TOKEN_INFORMATION_CLASS information_class
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  if (information_class != TokenUser || return_length == nullptr) {
+  if (return_length == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  struct Block {
-    TOKEN_USER user;
-    SID sid;
-  };
-  *return_length = sizeof(Block);
-  if (information == nullptr || length < sizeof(Block)) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return FALSE;
+  const SID user{false, ::geteuid()};
+  switch (information_class) {
+    case TokenUser:
+      return AnswerToken<TOKEN_USER>(information, length, return_length, user,
+                                     [](TOKEN_USER& record, PSID sid) { record.User.Sid = sid; });
+    case TokenOwner: {
+      const long owner = token_owner_for_tests.load();
+      return AnswerToken<TOKEN_OWNER>(
+          information, length, return_length,
+          owner >= 0 ? SID{false, static_cast<unsigned long>(owner)} : user,
+          [](TOKEN_OWNER& record, PSID sid) { record.Owner = sid; });
+    }
   }
-  auto* block = new (information) Block{};
-  block->sid = SID{false, ::geteuid()};
-  block->user.User.Sid = &block->sid;
-  return TRUE;
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return FALSE;
 }
 
 BOOL EqualSid(PSID first, PSID second) {
   if (first == nullptr || second == nullptr) return FALSE;
   return first->group == second->group && first->id == second->id ? TRUE : FALSE;
 }
+
+namespace winsecurity {
+
+void SetTokenOwnerForTests(long uid) {
+  token_owner_for_tests = uid;
+}
+
+}  // namespace winsecurity

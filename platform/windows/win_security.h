@@ -26,7 +26,7 @@ DWORD GetSecurityInfo(HANDLE handle, SE_OBJECT_TYPE type, SECURITY_INFORMATION i
 // Frees what GetSecurityInfo allocated; null on success.
 HLOCAL LocalFree(HLOCAL memory);
 
-enum TOKEN_INFORMATION_CLASS { TokenUser = 1 };
+enum TOKEN_INFORMATION_CLASS { TokenUser = 1, TokenOwner = 4 };
 struct SID_AND_ATTRIBUTES {
   PSID Sid;
   DWORD Attributes;
@@ -34,14 +34,26 @@ struct SID_AND_ATTRIBUTES {
 struct TOKEN_USER {
   SID_AND_ATTRIBUTES User;
 };
+// The owner the process's new objects get by default: the user, or for an
+// administrator on some systems the administrators' group.
+struct TOKEN_OWNER {
+  PSID Owner;
+};
 
 // The token of the running process; nothing to close.
 HANDLE GetCurrentProcessToken();
-// TokenUser of the process token: a TOKEN_USER whose identifier lies in the
-// same buffer. A buffer too small fails with ERROR_INSUFFICIENT_BUFFER and
-// the size needed in `return_length`.
+// TokenUser (a TOKEN_USER) or TokenOwner (a TOKEN_OWNER) of the process
+// token, whose identifier lies in the same buffer. A buffer too small fails with
+// ERROR_INSUFFICIENT_BUFFER and the size needed in `return_length`.
 BOOL GetTokenInformation(HANDLE token, TOKEN_INFORMATION_CLASS information_class,
                          LPVOID information, DWORD length, DWORD* return_length);
 BOOL EqualSid(PSID first, PSID second);
+
+namespace winsecurity {
+// Test hook: makes the token's default owner the user `uid` instead of the
+// process's own, as an administrator's token may name another owner than its
+// user. A negative value restores the process's own.
+void SetTokenOwnerForTests(long uid);
+}  // namespace winsecurity
 
 #pragma GCC visibility pop

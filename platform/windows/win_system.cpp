@@ -3,7 +3,11 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 BOOL GetVersionExW(OSVERSIONINFOW* info) {
   if (info == nullptr || info->dwOSVersionInfoSize < sizeof(OSVERSIONINFOW)) {
@@ -24,3 +28,35 @@ BOOL GetVersionExW(OSVERSIONINFOW* info) {
 DWORD GetCurrentProcessId() {
   return static_cast<DWORD>(::getpid());
 }
+
+namespace {
+
+std::mutex sleep_hook_mutex;
+std::function<void(DWORD)>& SleepHook() {
+  static auto* hook = new std::function<void(DWORD)>();
+  return *hook;
+}
+
+}  // namespace
+
+void Sleep(DWORD milliseconds) {
+  std::function<void(DWORD)> hook;
+  {
+    std::lock_guard<std::mutex> lock(sleep_hook_mutex);
+    hook = SleepHook();
+  }
+  if (hook) {
+    hook(milliseconds);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+namespace winsystem {
+
+void OnSleep(std::function<void(DWORD)> hook) {
+  std::lock_guard<std::mutex> lock(sleep_hook_mutex);
+  SleepHook() = std::move(hook);
+}
+
+}  // namespace winsystem

@@ -1,5 +1,7 @@
-// The operating system's version and the running process.
+// The operating system's version, the running process and its waits.
 #pragma once
+
+#include <functional>
 
 #include "platform/windows/win_types.h"
 
@@ -21,5 +23,15 @@ struct OSVERSIONINFOW {
 BOOL GetVersionExW(OSVERSIONINFOW* info);
 
 DWORD GetCurrentProcessId();
+
+// Suspends the calling thread for at least `milliseconds`.
+void Sleep(DWORD milliseconds);
+
+namespace winsystem {
+// Test hook: while set, Sleep calls it in place of waiting, so a test can act
+// as another program would while the caller waits, and need not wait itself.
+// Empty restores real sleeping.
+void OnSleep(std::function<void(DWORD)> hook);
+}  // namespace winsystem
 
 #pragma GCC visibility pop

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -222,7 +224,7 @@ TEST_F(WinFilesTest, MovesReplacingOnlyWhenAsked) {
   folder.Write("new.txt", "new");
   folder.Write("old.txt", "old");
   EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("old.txt").c_str(), 0));
-  EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
   EXPECT_FALSE(MoveFileExW(Path("new.txt").c_str(), Path("old.txt").c_str(), 0x2));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(testing_support::ReadFileText(folder / "old.txt"), "old");
@@ -251,30 +253,35 @@ TEST_F(WinFilesTest, MovesReplacingOnlyWhenAsked) {
 
 // What is opened is a regular file (or a folder, to look at it): a FIFO or
 // device would hold the caller, and is refused at once; with
-// FILE_FLAG_OPEN_REPARSE_POINT a link is refused rather than followed.
-TEST_F(WinFilesTest, OpensOnlyRegularFilesAndNoLinkWhenAsked) {
+// FILE_FLAG_OPEN_REPARSE_POINT a link opens as itself, never what it leads
+// to: it reads as empty, says it is a link, and cannot be written or locked.
+TEST_F(WinFilesTest, OpensOnlyRegularFilesAndLinksAsThemselvesWhenAsked) {
   folder.Write("f.txt", "old");
   std::filesystem::create_symlink(folder / "f.txt", folder / "link");
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
   ::alarm(30);  // a wait on the FIFO ends the test program
+  constexpr DWORD kLink = FILE_FLAG_OPEN_REPARSE_POINT;
   const struct {
     const char* name;
     DWORD access;
     DWORD disposition;
     DWORD flags;
-    DWORD error;  // ERROR_SUCCESS: opens
-    std::string text;
+    DWORD error;       // of a failure, or the last error after success
+    std::string text;  // of a failure, or the content read
+    DWORD attributes;  // when it opens
   } cases[] = {
-      {"fifo", GENERIC_READ, OPEN_EXISTING, 0, ERROR_BAD_FILE_TYPE, "not a regular file"},
-      {"fifo", kReadWrite, OPEN_ALWAYS, 0, ERROR_BAD_FILE_TYPE, "not a regular file"},
-      {"/dev/null", GENERIC_READ, OPEN_EXISTING, 0, ERROR_BAD_FILE_TYPE, "not a regular file"},
-      {"link", GENERIC_READ, OPEN_EXISTING, 0, ERROR_SUCCESS, ""},
-      {"link", GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, ERROR_STOPPED_ON_SYMLINK,
-       "a link"},
-      {"link", kReadWrite, CREATE_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, ERROR_STOPPED_ON_SYMLINK,
-       "a link"},
-      {"link", kReadWrite, CREATE_NEW, 0, ERROR_FILE_EXISTS, "File exists"},
-      {"f.txt", GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, ERROR_SUCCESS, ""},
+      {"fifo", GENERIC_READ, OPEN_EXISTING, 0, ERROR_BAD_FILE_TYPE, "not a regular file", 0},
+      {"fifo", kReadWrite, OPEN_ALWAYS, 0, ERROR_BAD_FILE_TYPE, "not a regular file", 0},
+      {"/dev/null", GENERIC_READ, OPEN_EXISTING, 0, ERROR_BAD_FILE_TYPE, "not a regular file", 0},
+      {"link", GENERIC_READ, OPEN_EXISTING, 0, ERROR_SUCCESS, "old", FILE_ATTRIBUTE_NORMAL},
+      {"link", GENERIC_READ, OPEN_EXISTING, kLink, ERROR_SUCCESS, "", FILE_ATTRIBUTE_REPARSE_POINT},
+      {"link", GENERIC_READ, OPEN_ALWAYS, kLink, ERROR_ALREADY_EXISTS, "",
+       FILE_ATTRIBUTE_REPARSE_POINT},
+      {"link", kReadWrite, CREATE_ALWAYS, kLink, ERROR_ACCESS_DENIED, "a link", 0},
+      {"link", kReadWrite, OPEN_EXISTING, kLink, ERROR_ACCESS_DENIED, "a link", 0},
+      {"link", kReadWrite, CREATE_NEW, 0, ERROR_FILE_EXISTS, "File exists", 0},
+      {"link", kReadWrite, CREATE_NEW, kLink, ERROR_FILE_EXISTS, "File exists", 0},
+      {"f.txt", GENERIC_READ, OPEN_EXISTING, kLink, ERROR_SUCCESS, "old", FILE_ATTRIBUTE_NORMAL},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.disposition << " " << c.flags);
@@ -282,17 +289,27 @@ TEST_F(WinFilesTest, OpensOnlyRegularFilesAndNoLinkWhenAsked) {
     const std::u16string path = name[0] == '/' ? winpath::FromUnix(name) : Path(name);
     const HANDLE file =
         CreateFileW(path.c_str(), c.access, 0, nullptr, c.disposition, c.flags, nullptr);
-    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.error == ERROR_SUCCESS);
+    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.attributes != 0);
+    EXPECT_EQ(GetLastError(), c.error);
     if (file != INVALID_HANDLE_VALUE) {
-      EXPECT_EQ(ReadAll(file), "old");
+      BY_HANDLE_FILE_INFORMATION information{};
+      EXPECT_TRUE(GetFileInformationByHandle(file, &information));
+      EXPECT_EQ(information.dwFileAttributes, c.attributes);
+      EXPECT_EQ(GetFileSize(file, nullptr), c.text.size());
+      EXPECT_EQ(ReadAll(file), c.text);
+      OVERLAPPED whole{};
+      const bool link = c.attributes == FILE_ATTRIBUTE_REPARSE_POINT;
+      EXPECT_EQ(LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                           &whole) != FALSE,
+                !link);
       CloseHandle(file);
     } else {
-      EXPECT_EQ(GetLastError(), c.error);
       EXPECT_EQ(SystemText(GetLastError()), c.text);
     }
   }
   ::alarm(0);
   EXPECT_EQ(testing_support::ReadFileText(folder / "f.txt"), "old");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
 }
 
 // A new file gets no more access for the group and others than its folder
@@ -335,6 +352,18 @@ TEST_F(WinFilesTest, LocksHoldAgainstOtherHandlesUntilReleased) {
   EXPECT_TRUE(CloseHandle(first));
   EXPECT_FALSE(LockFileEx(first, now, 0, MAXDWORD, MAXDWORD, &whole));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+
+  // Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the holder lets go.
+  const HANDLE holder = Open("f.lock", GENERIC_READ, OPEN_EXISTING);
+  const HANDLE waiter = Open("f.lock", GENERIC_READ, OPEN_EXISTING);
+  ASSERT_TRUE(LockFileEx(holder, now, 0, MAXDWORD, MAXDWORD, &whole));
+  std::thread release([holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    CloseHandle(holder);
+  });
+  EXPECT_TRUE(LockFileEx(waiter, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
+  release.join();
+  EXPECT_TRUE(CloseHandle(waiter));
 }
 
 TEST_F(WinFilesTest, FindsTheNamesThatMatchAPattern) {
@@ -401,6 +430,23 @@ TEST_F(WinFilesTest, TellsTheOwnerOfAFileFromTheProcessUser) {
   EXPECT_EQ(GetSecurityInfo(INVALID_HANDLE_VALUE, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
                             nullptr, nullptr, nullptr, nullptr, &descriptor),
             ERROR_INVALID_HANDLE);
+
+  // The owner of the user's new files is the user, unless the token names
+  // another.
+  const auto owner_is_user = [&] {
+    DWORD needed = 0;
+    EXPECT_FALSE(GetTokenInformation(GetCurrentProcessToken(), TokenOwner, nullptr, 0, &needed));
+    std::vector<void*> record(needed / sizeof(void*) + 1);
+    EXPECT_TRUE(GetTokenInformation(GetCurrentProcessToken(), TokenOwner, record.data(),
+                                    static_cast<DWORD>(record.size() * sizeof(void*)), &needed));
+    return EqualSid(static_cast<TOKEN_OWNER*>(static_cast<void*>(record.data()))->Owner, user) !=
+           FALSE;
+  };
+  EXPECT_TRUE(owner_is_user());
+  winsecurity::SetTokenOwnerForTests(12345);
+  EXPECT_FALSE(owner_is_user());
+  winsecurity::SetTokenOwnerForTests(-1);
+  EXPECT_TRUE(owner_is_user());
 }
 
 TEST(WinErrors, TextsOfTheSystemsCodes) {
