@@ -1,6 +1,5 @@
 #include "dialogs/definitions_path.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/build_identity.h"
@@ -15,11 +14,8 @@ namespace {
 
 constexpr DWORD kFolderQuerySize = 2048;
 
-// Says why there is no working copy, cut to fit.
 bool Unavailable(const std::u16string& why) {
-  const std::size_t length = std::min(why.size(), kDefinitionsPathSize - 1);
-  why.copy(g_definitions_path_problem, length);
-  g_definitions_path_problem[length] = 0;
+  SetDefinitionsProblem(why);
   return false;
 }
 
@@ -28,7 +24,7 @@ bool Unavailable(const std::u16string& why) {
 bool SetDefinitionsPath() {
   g_definitions_folder[0] = 0;
   g_definitions_path[0] = 0;
-  g_definitions_path_problem[0] = 0;
+  g_definitions_problem[0] = 0;
   WCHAR folder[kFolderQuerySize];
   if (kHostInterface == 12) {
     const DWORD length = GetTempPathW(kFolderQuerySize, folder);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "dialogs/paper_block.h"
 #include "platform/windows/win_types.h"
@@ -36,9 +37,12 @@ struct PaperConfigValues {
 // The working copy of the definitions file, and its folder.
 extern WCHAR g_definitions_path[kDefinitionsPathSize];
 extern WCHAR g_definitions_folder[kDefinitionsPathSize];
-// Why there is no working copy when the path is empty, naming the folder at
-// fault.
-extern WCHAR g_definitions_path_problem[kDefinitionsPathSize];
+// Why the working copy cannot be saved, naming the file or folder at fault:
+// there is no path (it is empty then), or the opening found a copy it could
+// not read.
+extern WCHAR g_definitions_problem[kDefinitionsPathSize];
+// Puts `why` into g_definitions_problem, cut to fit.
+void SetDefinitionsProblem(std::u16string_view why);
 // The file's text, NUL-terminated.
 extern char g_definitions_text[kDefinitionsTextSize];
 // 1 when the text read at the opening passed ValidateDefinitions.

@@ -60,12 +60,11 @@ void Parse(std::string_view block, BlockValues& v) {
 // and cannot be read, so that nothing may replace it.
 bool TakeUnchangedValuesFromFile(std::u16string* why) {
   std::vector<char> text(kDefinitionsTextSize);
-  switch (ReadDefinitionsFile(g_definitions_path, text.data(), text.size(), true)) {
+  switch (ReadDefinitionsFile(g_definitions_path, text.data(), text.size(), true, why)) {
     case DefinitionsRead::kRead:
       break;
     case DefinitionsRead::kNotOpened:
     case DefinitionsRead::kUnreadable:
-      if (why != nullptr) *why = std::u16string(g_definitions_path) + u": cannot be read";
       return false;
     case DefinitionsRead::kAbsent:
     case DefinitionsRead::kTooLong:
@@ -127,7 +126,7 @@ void NotePaperBlocksRead() {
 }
 
 bool RewriteDefinitions(std::u16string* why) {
-  std::u16string cause = g_definitions_path_problem;
+  std::u16string cause = g_definitions_problem;
   bool written = false;
   if (g_definitions_path[0] != 0) {
     const DefinitionsLock lock(g_definitions_path);

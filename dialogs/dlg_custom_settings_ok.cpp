@@ -46,17 +46,15 @@ void Tell(CWnd& dialog, const CString& text) {
 // defaults; either way the person is told once that the per-paper settings
 // were not saved.
 int SavePaperBlocks(CWnd& dialog) {
+  std::u16string why = g_definitions_problem;
+  const bool unread = g_definitions_unread != 0;
+  if (!unread && RewriteDefinitions(&why)) return kDefinitionsCommitted;
   CString text;
-  if (g_definitions_unread != 0) {
-    text.LoadString(kTextDefinitionsNotRead);
-    Tell(dialog, text);
-    return kDefinitionsNotSaved;
+  text.LoadString(unread ? kTextDefinitionsNotRead : kTextDefinitionsNotSaved);
+  if (!why.empty()) {
+    text += CString(u"\n\n");
+    text += CString(why.c_str());
   }
-  std::u16string why;
-  if (RewriteDefinitions(&why)) return kDefinitionsCommitted;
-  text.LoadString(kTextDefinitionsNotSaved);
-  text += CString(u"\n\n");
-  text += CString(why.c_str());
   Tell(dialog, text);
   return kDefinitionsNotSaved;
 }

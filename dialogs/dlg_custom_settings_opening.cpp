@@ -86,7 +86,9 @@ void CDlgCustomSettings::OpenWorkingCopy() {
   g_definitions_valid = 0;
   g_definitions_unread = 0;
   bool damaged = false;
-  switch (ReadDefinitionsFile(g_definitions_path, g_definitions_text, kDefinitionsTextSize, true)) {
+  std::u16string why;
+  switch (ReadDefinitionsFile(g_definitions_path, g_definitions_text, kDefinitionsTextSize, true,
+                              &why)) {
     case DefinitionsRead::kRead:
       g_definitions_valid = ValidateDefinitions(g_definitions_text);
       damaged = g_definitions_valid == 0;
@@ -101,6 +103,7 @@ void CDlgCustomSettings::OpenWorkingCopy() {
     case DefinitionsRead::kNotOpened:
     case DefinitionsRead::kUnreadable:
       g_definitions_unread = 1;
+      SetDefinitionsProblem(why);
       MakeDefaultDefinitions();
       break;
   }

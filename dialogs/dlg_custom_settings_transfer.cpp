@@ -117,5 +117,6 @@ void CDlgCustomSettings::OnImport() {
   // the copy the opening could not read is now meant to be replaced.
   g_paper_values_read_valid = 0;
   g_definitions_unread = 0;
+  if (g_definitions_path[0] != 0) SetDefinitionsProblem(u"");
   LoadPaper(CurrentPaperIndex(), m_nCartridge);
 }

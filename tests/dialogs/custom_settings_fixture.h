@@ -92,6 +92,7 @@ class CustomSettingsTest : public PluginResourcesTest {
   ~CustomSettingsTest() override {
     *AfxGetStaticModuleState() = saved_static_;
     winfiles::FailFileCall(0);
+    winsystem::OnSleep({});
     ResetDefinitionsState();
     delete g_dialog_palette;
     g_dialog_palette = nullptr;

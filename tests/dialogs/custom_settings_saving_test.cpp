@@ -16,6 +16,8 @@
 
 #include "common/build_identity.h"
 #include "platform/windows/path_mapping.h"
+#include "platform/windows/win_security.h"
+#include "platform/windows/win_system.h"
 #include "tests/dialogs/custom_settings_fixture.h"
 #include "tests/platform/windows/other_user.h"
 #include "tests/support/read_file_text.h"
@@ -137,6 +139,30 @@ TEST_F(SavingTest, ACopyAnotherUserOwnsIsDamagedAndReplaced) {
   ExpectPrivateCopy();
 }
 
+// Where the user's new files belong to another owner by default (as an
+// administrator's may belong to the administrators' group), the copy and the
+// lock that owner holds are the user's own.
+TEST_F(SavingTest, FilesOfTheTokensDefaultOwnerAreTheUsersOwn) {
+  const auto other = testing_support::FindOtherUser();
+  if (!other) GTEST_SKIP() << "needs a second user (run as root)";
+  folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
+  folder.Write("talvo7d.px_.lock", "");
+  for (const char* name : {"talvo7d.px_", "talvo7d.px_.lock"}) {
+    ASSERT_EQ(::chown((folder / name).c_str(), other->uid, other->gid), 0);
+  }
+  winsecurity::SetTokenOwnerForTests(other->uid);
+  EXPECT_EQ(Run([](DialogOnScreen& d) {
+              EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
+              EXPECT_TRUE(d.click(IDOK));
+            }),
+            IDOK);
+  winsecurity::SetTokenOwnerForTests(-1);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(g_definitions_valid, 1);
+  EXPECT_EQ(g_definitions_committed, kDefinitionsCommitted);
+  EXPECT_NE(ReadFileText(WorkingCopy()).find("<gamma>2</gamma>"), std::string::npos);
+}
+
 // Mend: the copy the opening could not read keeps every paper's settings.
 TEST_F(SavingTest, ACopyTheOpeningCouldNotReadIsLeftAtOkAndTheUserTold) {
   const std::string previous = DefinitionsText(MixedValues);
@@ -148,7 +174,9 @@ TEST_F(SavingTest, ACopyTheOpeningCouldNotReadIsLeftAtOkAndTheUserTold) {
             }),
             IDOK);
   EXPECT_TRUE(winfiles::FileCallFailed());
-  EXPECT_EQ(Messages(), std::vector<std::u16string>{kNotRead});
+  const std::u16string path = g_definitions_path;
+  EXPECT_EQ(Messages(), std::vector<std::u16string>{std::u16string(kNotRead) + u"\n\n" + path +
+                                                    u": Input/output error"});
   EXPECT_EQ(ReadFileText(WorkingCopy()), previous);
   EXPECT_EQ(Value(kItemGammaMode[0]), 2);
   EXPECT_EQ(g_definitions_committed, kDefinitionsNotSaved);
@@ -160,7 +188,7 @@ TEST_F(SavingTest, ARewriteThatFailsIsToldAndExportSaysSo) {
   folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
   EXPECT_EQ(
       Run([](DialogOnScreen& d) {
-        winfiles::FailFileCall(7);  // after the lock and reading the copy: creating the new one
+        winfiles::FailFileCall(8);  // after the lock and reading the copy: creating the new one
         EXPECT_TRUE(d.click(IDOK));
       }),
       IDOK);
@@ -174,8 +202,11 @@ TEST_F(SavingTest, ARewriteThatFailsIsToldAndExportSaysSo) {
 
 // Mend: a save that cannot have the copy's lock is refused and told, naming
 // the file at fault and why, and the copy stays as it was. A lock held by
-// another program is waited for a few seconds, never for ever.
+// another program is waited for five seconds, in pauses between tries, never
+// for ever (the platform's own wait lasts until the holder lets go).
 TEST_F(SavingTest, ALockThatCannotBeTakenRefusesTheSaveWithItsCause) {
+  DWORD waited = 0;
+  winsystem::OnSleep([&](DWORD milliseconds) { waited += milliseconds; });
   const auto other = testing_support::FindOtherUser();
   const std::string lock = WorkingCopy() + ".lock";
   folder.Write("mine.txt", "mine");
@@ -185,16 +216,17 @@ TEST_F(SavingTest, ALockThatCannotBeTakenRefusesTheSaveWithItsCause) {
     std::function<void()> plant;
     std::u16string cause;  // after the file's path
     bool needs_other_user;
+    DWORD wait = 0;  // in the pauses between tries
   } cases[] = {
       {"held by another program",
        [&] {
          holder = ::open(lock.c_str(), O_RDONLY | O_CREAT, 0600);
          ASSERT_EQ(::flock(holder, LOCK_EX), 0);
        },
-       u" is being saved by another program", false},
+       u" is being saved by another program", false, 5000},
       {"a folder", [&] { folder.MakeFolder("talvo7d.px_.lock"); }, u".lock: Is a directory", false},
       {"a link", [&] { ASSERT_EQ(::symlink((folder / "mine.txt").c_str(), lock.c_str()), 0); },
-       u".lock: a link", false},
+       u".lock is a link", false},
       {"a hard link to another file",
        [&] { ASSERT_EQ(::link((folder / "mine.txt").c_str(), lock.c_str()), 0); },
        u".lock has more than one link", false},
@@ -210,11 +242,15 @@ TEST_F(SavingTest, ALockThatCannotBeTakenRefusesTheSaveWithItsCause) {
     if (c.needs_other_user && !other) continue;
     folder.Write("talvo7d.px_", DefinitionsText(MixedValues));
     c.plant();
+    waited = 0;
+    ::alarm(kHangSeconds);
     EXPECT_EQ(Run([](DialogOnScreen& d) {
                 EXPECT_TRUE(d.choose(kGammaCombo, u"2.2"));
                 EXPECT_TRUE(d.click(IDOK));
               }),
               IDOK);
+    ::alarm(0);
+    EXPECT_EQ(waited, c.wait);
     const std::u16string path = g_definitions_path;
     EXPECT_EQ(Messages(),
               std::vector<std::u16string>{std::u16string(kNotSaved) + u"\n\n" + path + c.cause});
@@ -262,13 +298,34 @@ TEST_F(SavingTest, ASaveRemovesTheTemporariesKilledSavesLeft) {
   const std::vector<std::string> left = {"talvo7d.px_.0123456789abcdef.tmp",
                                          "talvo7d.px_.fedcba9876543210.tmp"};
   const std::vector<std::string> others = {
-      "talvo7d.px_.keep.tmp", "talvo7d.px_.0123456789ABCDEF.tmp", "other.px_.0123456789abcdef.tmp"};
+      "talvo7d.px_.keep.tmp", "talvo7d.px_.0123456789ABCDEF.tmp", "other.px_.0123456789abcdef.tmp",
+      "talvo7e.px_.0123456789abcdef.tmp"};
   for (const std::string& name : left) folder.Write(name, "torn");
   for (const std::string& name : others) folder.Write(name, "theirs");
+  // A link named like a temporary goes; what it leads to stays.
+  folder.Write("mine.txt", "mine");
+  const std::string link = "talvo7d.px_.00112233445566aa.tmp";
+  ASSERT_EQ(::symlink((folder / "mine.txt").c_str(), (folder / link).c_str()), 0);
   EXPECT_EQ(Run([](DialogOnScreen& d) { EXPECT_TRUE(d.click(IDOK)); }), IDOK);
   for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
   for (const std::string& name : others) EXPECT_EQ(ReadFileText(folder / name), "theirs") << name;
+  EXPECT_FALSE(std::filesystem::is_symlink(folder / link));
+  EXPECT_EQ(ReadFileText(folder / "mine.txt"), "mine");
   EXPECT_EQ(g_definitions_committed, kDefinitionsCommitted);
+}
+
+// The defaults the opening writes in place of an absent copy never replace
+// the copy another run saved meanwhile; the dialog goes on with the defaults.
+TEST_F(SavingTest, TheOpeningsDefaultsLeaveACopyAnotherRunSavedMeanwhile) {
+  const std::string theirs = DefinitionsText(MixedValues);
+  testing_support::HeldLock other(WorkingCopy());
+  winsystem::OnSleep([&](DWORD) {
+    folder.Write("talvo7d.px_", theirs);
+    other.Release();
+  });
+  Run([](DialogOnScreen& d) { d.close(); });
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(ReadFileText(WorkingCopy()), theirs);
 }
 
 // Mend: another run's block saved while this dialog was open stays.

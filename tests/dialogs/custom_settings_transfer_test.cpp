@@ -257,6 +257,20 @@ TEST_F(TransferTest, AValidImportReplacesTheBlocksAndReloadsTheCurrentPaper) {
   EXPECT_EQ(g_definitions_committed, 0);
 }
 
+// An import while another program saves the working copy leaves the copy as
+// that program leaves it; the imported settings wait for OK.
+TEST_F(TransferTest, AnImportWithoutTheLockLeavesTheWorkingCopy) {
+  folder.Write("elsewhere/talvo7d.px_", DefinitionsText(DefaultValues));
+  testing_support::HeldLock other(WorkingCopy());
+  winsystem::OnSleep([](DWORD) {});
+  Run([&](DialogOnScreen& d) {
+    EXPECT_TRUE(ClickAnswering(d, kImportButton, Windows(Elsewhere("talvo7d.px_"))).empty());
+    EXPECT_EQ(BlockValues(0), DefaultValues(1, 0));
+    d.close();
+  });
+  EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
+}
+
 TEST_F(TransferTest, WhatWasExportedComesBackWhole) {
   Commit();
   Run([&](DialogOnScreen& d) {

@@ -3,6 +3,10 @@
 // file built from chosen values in chosen layouts.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include "dialogs/definitions_state.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/win_files.h"
+#include "platform/windows/win_system.h"
 #include "platform/windows/win_text.h"
 #include "tests/platform/windows/test_support.h"
 #include "tests/support/scratch_folder.h"
@@ -104,7 +109,7 @@ inline std::string Replace(std::string text, const std::string& from, const std:
 inline void ResetDefinitionsState() {
   std::memset(g_definitions_path, 0, sizeof g_definitions_path);
   std::memset(g_definitions_folder, 0, sizeof g_definitions_folder);
-  std::memset(g_definitions_path_problem, 0, sizeof g_definitions_path_problem);
+  std::memset(g_definitions_problem, 0, sizeof g_definitions_problem);
   std::memset(g_definitions_text, 0, sizeof g_definitions_text);
   std::memset(g_paper_blocks, 0, sizeof g_paper_blocks);
   g_definitions_valid = 0;
@@ -115,6 +120,25 @@ inline void ResetDefinitionsState() {
   std::memset(g_paper_values_read, 0, sizeof g_paper_values_read);
   g_paper_values_read_valid = 0;
 }
+
+// Another program's hold on the lock of the file at `path`, until released.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& path)
+      : fd_(::open((path + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+  }
+  ~HeldLock() { Release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
 
 class DefinitionsTest : public ::testing::Test {
  protected:
@@ -128,6 +152,7 @@ class DefinitionsTest : public ::testing::Test {
   }
   void TearDown() override {
     winfiles::FailFileCall(0);
+    winsystem::OnSleep({});
     ResetDefinitionsState();
   }
 

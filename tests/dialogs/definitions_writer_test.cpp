@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,9 +99,10 @@ TEST_F(DefinitionsWriterTest, ARewriteThatFailsAtAnyCallLeavesThePreviousCopy) {
   const std::string previous = ReadFileText(WorkingCopy());
   ExtractPaperBlocks(DefinitionsText(MixedValues));
   // Taking the lock (open, look at it), reading the copy as it is now (open,
-  // size, read, close), then create, write, flush, close and move: each
-  // failed once leaves the previous copy. Releasing the lock comes after.
-  constexpr int kCallsUntilMoved = 11;
+  // size, look at it, read, close), then create, write, flush, close and
+  // move: each failed once leaves the previous copy. Releasing the lock comes
+  // after.
+  constexpr int kCallsUntilMoved = 12;
   for (int nth = 1; nth <= kCallsUntilMoved; ++nth) {
     winfiles::FailFileCall(nth);
     EXPECT_FALSE(RewriteDefinitions()) << "call " << nth;
@@ -112,6 +114,29 @@ TEST_F(DefinitionsWriterTest, ARewriteThatFailsAtAnyCallLeavesThePreviousCopy) {
   winfiles::FailFileCall(0);
   EXPECT_TRUE(RewriteDefinitions());
   EXPECT_EQ(ReadFileText(WorkingCopy()), DefinitionsText(MixedValues));
+}
+
+// The defaults the opening puts in place of an absent copy wait for a save
+// of another program's, and then leave the copy it wrote; without the lock
+// they are not written at all.
+TEST_F(DefinitionsWriterTest, DefaultsNeverReplaceACopyAnotherProgramSaved) {
+  const std::string theirs = DefinitionsText(MixedValues);
+  {
+    testing_support::HeldLock other(WorkingCopy());
+    winsystem::OnSleep([&](DWORD) {
+      folder.Write("talvo7d.px_", theirs);
+      other.Release();
+    });
+    EXPECT_TRUE(WriteDefaultDefinitions(false));
+  }
+  EXPECT_EQ(ReadFileText(WorkingCopy()), theirs);
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"talvo7d.px_", "talvo7d.px_.lock"}));
+
+  std::filesystem::remove(WorkingCopy());
+  testing_support::HeldLock held_for_good(WorkingCopy());
+  winsystem::OnSleep([](DWORD) {});
+  EXPECT_FALSE(WriteDefaultDefinitions(false));
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"talvo7d.px_.lock"}));
 }
 
 TEST_F(DefinitionsWriterTest, ReadingAWholeFileIntoABoundedText) {
@@ -138,23 +163,41 @@ TEST_F(DefinitionsWriterTest, ReadingAWholeFileIntoABoundedText) {
     EXPECT_STREQ(text, c.text) << c.content.size();
   }
 
-  // A file that is there but fails to open, to tell its size or to be read.
+  // The working copy is never read through a link; another file may be.
+  folder.Write("elsewhere.px_", "fifteen bytes..");
+  std::filesystem::remove(WorkingCopy());
+  std::filesystem::create_symlink(folder / "elsewhere.px_", WorkingCopy());
+  EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text, true),
+            DefinitionsRead::kNotTrusted);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), DefinitionsRead::kRead);
+  EXPECT_STREQ(text, "fifteen bytes..");
+  std::filesystem::remove(WorkingCopy());
+
+  // A file that is there but fails to open, to tell its size or what it is,
+  // or to be read, is named with the cause.
   folder.Write("talvo7d.px_", "short");
   const struct {
-    int failing_call;  // open, size, read
+    int failing_call;  // open, size, what it is (the working copy only), read
+    bool own_only;
     DefinitionsRead result;
     const char* text;
   } failures[] = {
-      {1, DefinitionsRead::kNotOpened, "untouched"},
-      {2, DefinitionsRead::kUnreadable, ""},
-      {3, DefinitionsRead::kUnreadable, ""},
+      {1, false, DefinitionsRead::kNotOpened, "untouched"},
+      {2, false, DefinitionsRead::kUnreadable, ""},
+      {3, false, DefinitionsRead::kUnreadable, ""},
+      {3, true, DefinitionsRead::kUnreadable, ""},
+      {4, true, DefinitionsRead::kUnreadable, ""},
   };
   for (const auto& f : failures) {
+    SCOPED_TRACE(testing::Message() << f.failing_call << " " << f.own_only);
     std::strcpy(text, "untouched");
+    std::u16string why;
     winfiles::FailFileCall(f.failing_call);
-    EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text), f.result) << f.failing_call;
+    EXPECT_EQ(ReadDefinitionsFile(path.c_str(), text, sizeof text, f.own_only, &why), f.result);
     EXPECT_TRUE(winfiles::FileCallFailed());
-    EXPECT_STREQ(text, f.text) << f.failing_call;
+    EXPECT_STREQ(text, f.text);
+    EXPECT_EQ(why, path + u": Input/output error");
   }
 }
 
