@@ -304,9 +304,12 @@ int MakePrivateFolder(const std::string& folder) {
   return error;
 }
 
-bool OthersMayWrite(const std::string& folder) {
+FolderSharing SharingOf(const std::string& folder) {
   struct stat info;
-  return ::stat(folder.c_str(), &info) == 0 && (info.st_mode & 022) != 0;
+  if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & 022) == 0) {
+    return FolderSharing::kPrivate;
+  }
+  return (info.st_mode & S_ISVTX) != 0 ? FolderSharing::kSticky : FolderSharing::kOpen;
 }
 
 int Replace(const std::string& path, std::string_view bytes, ReplaceOptions options) {

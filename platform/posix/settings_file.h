@@ -107,9 +107,13 @@ int Replace(const std::string& path, std::string_view bytes, ReplaceOptions opti
 // folder of another user's there is refused.
 int MakePrivateFolder(const std::string& folder);
 
-// True when users other than its owner may create files in `folder`, as in
-// /tmp.
-bool OthersMayWrite(const std::string& folder);
+// Who besides its owner may create files in `folder`.
+enum class FolderSharing {
+  kPrivate,  // nobody (or it cannot be looked at)
+  kSticky,   // others, each of whom may rename or remove only their own names, as in /tmp
+  kOpen,     // others, who may rename or remove any name in it
+};
+FolderSharing SharingOf(const std::string& folder);
 
 // Makes a rename in `path`'s folder durable.
 int SyncFolderOf(const std::string& path);

@@ -123,6 +123,14 @@ mode_t NewFileMode(const std::string& path) {
   return 0600 | (folder.st_mode & 066);
 }
 
+// Refuses the temporary folder: empty, with the last error naming `folder`
+// and saying `why` after it.
+std::string RefusedTemporaryFolder(const std::string& folder, const std::string& why) {
+  const std::u16string shown = winpath::FromUnix(folder);
+  winerrors::SetLastErrorText(ERROR_ACCESS_DENIED, shown + Utf16FromUtf8(why));
+  return {};
+}
+
 // The user's own temporary folder, or empty with the last error saying why
 // there is none.
 std::string PrivateTemporaryFolder() {
@@ -135,18 +143,37 @@ std::string PrivateTemporaryFolder() {
     }
   }
   while (base.size() > 1 && base.back() == '/') base.pop_back();
-  if (!settingsfile::OthersMayWrite(base)) return base;
-  // In a folder others may write, only a folder of the user's own below it
-  // keeps others from planting or reading what the plug-in keeps there.
-  const uid_t uid = ::geteuid();
-  const struct passwd* user = ::getpwuid(uid);
-  const std::string name = user != nullptr && user->pw_name != nullptr ? user->pw_name : "user";
-  const std::string folder = (base == "/" ? "" : base) + "/" + name + "-" + std::to_string(uid);
+  std::string folder = base;
+  switch (settingsfile::SharingOf(base)) {
+    case settingsfile::FolderSharing::kPrivate:
+      break;
+    case settingsfile::FolderSharing::kOpen:
+      // Another user could put a link of theirs in place of any folder of
+      // the user's in it, between a check and each use.
+      return RefusedTemporaryFolder(
+          base, " may be changed by other users: a folder they may write needs the sticky bit");
+    case settingsfile::FolderSharing::kSticky: {
+      // Only a folder of the user's own below it keeps others from planting
+      // or reading what the plug-in keeps there.
+      const uid_t uid = ::geteuid();
+      const struct passwd* user = ::getpwuid(uid);
+      const std::string name = user != nullptr && user->pw_name != nullptr ? user->pw_name : "user";
+      folder = (base == "/" ? "" : base) + "/" + name + "-" + std::to_string(uid);
+      break;
+    }
+  }
+  // The plug-in names the folder by its Windows-style path; one whose name
+  // does not come back the same would be another folder than the one looked
+  // at here.
+  std::string named;
+  if (!winpath::ToUnix(winpath::FromUnix(folder), named) || named != folder) {
+    return RefusedTemporaryFolder(folder,
+                                  ": the name holds a backslash or bytes that are not UTF-8");
+  }
+  if (folder == base) return folder;
   const int error = settingsfile::MakePrivateFolder(folder);
-  if (error == 0) return folder;
-  const std::string why = settingsfile::Describe(Utf8FromUtf16(winpath::FromUnix(folder)), error);
-  winerrors::SetLastErrorText(ERROR_ACCESS_DENIED, Utf16FromUtf8(why));
-  return {};
+  // Described after no subject: " is a link", ": Not a directory".
+  return error == 0 ? folder : RefusedTemporaryFolder(folder, settingsfile::Describe("", error));
 }
 
 // The link at `path` opened as itself, for looking at (what it is, who owns

@@ -117,12 +117,16 @@ BOOL UnlockFileEx(HANDLE file, DWORD reserved, DWORD bytes_low, DWORD bytes_high
                   LPOVERLAPPED overlapped);
 
 // The user's own temporary folder with its trailing backslash: TMPDIR, else
-// XDG_RUNTIME_DIR, else /tmp. One that others may write (a shared folder such
-// as /tmp) is used through its subfolder <name>-<uid>, created 0700 and
-// narrowed to 0700 when it is the user's; a link, a file or another user's
-// folder there is refused (0, with nothing written; FormatMessageW names the
-// folder and why). Answers the length copied, or the size needed (with the
-// terminator) when the buffer is too small.
+// XDG_RUNTIME_DIR, else /tmp. One that others may write with the sticky bit
+// (a shared folder such as /tmp) is used through its subfolder <name>-<uid>,
+// created 0700 and narrowed to 0700 when it is the user's; a link, a file or
+// another user's folder there is refused. Refused too: a folder others may
+// write without the sticky bit (they could swap the user's subfolder for a
+// link of theirs at any time), and one whose name the Windows-style path
+// cannot carry (a backslash, bytes that are not UTF-8). A refusal answers 0
+// with nothing written; FormatMessageW names the folder and why. Answers the
+// length copied, or the size needed (with the terminator) when the buffer is
+// too small.
 DWORD GetTempPathW(DWORD buffer_size, LPWSTR buffer);
 
 struct WIN32_FIND_DATAW {

@@ -183,6 +183,17 @@ TEST_F(SavingTest, ACopyTheOpeningCouldNotReadIsLeftAtOkAndTheUserTold) {
   EXPECT_EQ(ExportMessages(), std::vector<std::u16string>{kExportNotSaved});
 }
 
+// Mend: a folder at the copy's name is named with what it is.
+TEST_F(SavingTest, AFolderAtTheCopysNameIsNamedAtOk) {
+  folder.MakeFolder("talvo7d.px_");
+  EXPECT_EQ(Run([](DialogOnScreen& d) { EXPECT_TRUE(d.click(IDOK)); }), IDOK);
+  const std::u16string path = g_definitions_path;
+  EXPECT_EQ(Messages(),
+            std::vector<std::u16string>{std::u16string(kNotRead) + u"\n\n" + path + u": a folder"});
+  EXPECT_TRUE(std::filesystem::is_directory(WorkingCopy()));
+  EXPECT_EQ(g_definitions_committed, kDefinitionsNotSaved);
+}
+
 // Mend: a rewrite that fails is told, with the file and the cause.
 TEST_F(SavingTest, ARewriteThatFailsIsToldAndExportSaysSo) {
   folder.Write("talvo7d.px_", DefinitionsText(MixedValues));

@@ -1,12 +1,17 @@
 // `plothost configure`: the Custom Properties dialog run from the shell, and
 // the saved configuration it changes.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/platform/windows/other_user.h"
 #include "tests/plothost/plothost_run.h"
 #include "tests/support/expect_each_run.h"
 #include "tests/support/read_file_text.h"
@@ -195,6 +200,42 @@ TEST_F(ConfigureTest, ADamagedWorkingCopyIsReportedInTheTranscript) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find(": 2 item(s) changed\n"), std::string::npos) << run.output;
+}
+
+// Mend: a temporary folder the user may not enter leaves the per-paper
+// settings unsaved, and OK names the working copy and the cause.
+TEST_F(ConfigureTest, AWorkingCopyTheUserMayNotReachIsNamedAtOk) {
+  const auto other = testing_support::FindOtherUser();
+  if (!other) GTEST_SKIP() << "needs a second user (run as root)";
+  folder.MakeFolder("theirs");
+  folder.MakeFolder("mine");
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((folder / "theirs").c_str(), 0700), 0);
+  const fs::path config = folder / "mine/roll-paper.cfg";
+  fs::copy_file(Config(), config);
+  for (const fs::path& path : {folder / "mine", config}) {
+    ASSERT_EQ(::chown(path.c_str(), other->uid, other->gid), 0);
+  }
+  const fs::path log = folder / "mine/run.log";
+  const int status = testing_support::AsUser(*other, [&] {
+    return Plothost(
+               "configure talvo_kq7d_en15_32_12 --config " + config.string() + " --do \"click OK\"",
+               "TMPDIR=" + (folder / "theirs").string() + " " TALVO_BUILD_DIR "/bin/plothost",
+               " >" + log.string() + " 2>&1")
+        .exit_code;
+  });
+  const std::string output = ReadFileText(log);
+  EXPECT_EQ(status, 0) << output;
+  const std::string shown = "Z:" + (folder / "theirs/talvo7d.px_").string();
+  std::string windows_shown = shown;
+  std::replace(windows_shown.begin(), windows_shown.end(), '/', '\\');
+  EXPECT_NE(output.find("message box [Custom Properties Error] The per-paper settings could not "
+                        "be read from the definition file.\nThey were not saved, and the file was "
+                        "left as it is.\n\n" +
+                        windows_shown + ": Permission denied\n"),
+            std::string::npos)
+      << output;
+  EXPECT_TRUE(fs::is_empty(folder / "theirs"));
 }
 
 // The per-paper settings leave through Export only once confirmed with OK,

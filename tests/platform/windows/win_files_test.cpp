@@ -569,6 +569,39 @@ TEST_F(WinFilesTest, TheTemporaryFolderIsTheUsersOwn) {
   EXPECT_EQ(ModeOf(below_shared), 0700u);
 }
 
+// A folder the group may write is shared as much as one all may write; one
+// that others may write without the sticky bit, or whose name the
+// Windows-style path cannot carry, is refused by name.
+TEST_F(WinFilesTest, TheTemporaryFolderIsRefusedWhereItCannotBeKeptOrNamed) {
+  const std::string open_text =
+      " may be changed by other users: a folder they may write needs the sticky bit";
+  const std::string unnamed_text = ": the name holds a backslash or bytes that are not UTF-8";
+  const struct {
+    std::string name;
+    mode_t mode;
+    bool below;       // the user's subfolder is used
+    std::string why;  // the refusal after the folder's name
+  } cases[] = {
+      {"group-sticky", 01770, true, ""},           {"group-read-sticky", 01775, true, ""},
+      {"group-open", 0770, false, open_text},      {"all-open", 0777, false, open_text},
+      {"back\\slash", 0700, false, unnamed_text},  {"latin\xe9", 0700, false, unnamed_text},
+      {"shared\\back", 01777, true, unnamed_text},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.MakeFolder(c.name);
+    const std::string base = (folder / c.name).string();
+    ASSERT_EQ(::chmod(base.c_str(), c.mode), 0);
+    const std::string used = c.below ? PrivateSubfolder(base, ::geteuid()) : base;
+    const TemporaryFolderVariables variables(base.c_str(), nullptr);
+    EXPECT_EQ(TemporaryFolderAnswer(),
+              c.why.empty() ? WindowsFolder(used)
+                            : "refused: " + Utf8FromUtf16(winpath::FromUnix(used)) + c.why);
+    EXPECT_EQ(std::filesystem::exists(PrivateSubfolder(base, ::geteuid())),
+              c.below && c.why.empty());
+  }
+}
+
 // Another user may have put something at the user's folder's name in a
 // shared folder before the user's first run: the query refuses it, naming
 // the folder and why.
