@@ -70,14 +70,40 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// 0 when the open lock file may serve as the lock, else why not.
-int CheckLock(int fd, bool shared) {
-  struct stat info;
-  if (::fstat(fd, &info) != 0) return errno;
-  if (!S_ISREG(info.st_mode)) return kNotRegular;
+// 0 when the open lock file may serve as the lock, else why not; `lock`
+// then describes it. A lock of root's or of the file's owner is taken, as
+// is any lock of a file others may write.
+int CheckLock(int fd, const struct stat* target, struct stat& lock) {
+  if (::fstat(fd, &lock) != 0) return errno;
+  if (!S_ISREG(lock.st_mode)) return kNotRegular;
   // A hard link to another file is no lock of this one.
-  if (info.st_nlink != 1) return kManyLinks;
-  if (info.st_uid != ::geteuid() && !shared) return kOtherOwner;
+  if (lock.st_nlink != 1) return kManyLinks;
+  const bool trusted =
+      lock.st_uid == ::geteuid() || lock.st_uid == 0 ||
+      (target != nullptr && (lock.st_uid == target->st_uid || (target->st_mode & 022) != 0));
+  return trusted ? 0 : kOtherOwner;
+}
+
+// Gives the open lock, made by this process or left by an older build, the
+// file's group and lets into it only those who may write the file: flock
+// needs no more than a descriptor for reading, so a mere reader who could
+// open the lock could hold it and keep every save out. Root's lock goes to
+// the file's owner, whose saves must go on after root's. A lock of another
+// user's stays as it is.
+int FitLock(int fd, const struct stat& target, struct stat& lock) {
+  const uid_t me = ::geteuid();
+  if (lock.st_uid != me) return 0;
+  const uid_t owner = me == 0 ? target.st_uid : static_cast<uid_t>(-1);
+  // A user outside the file's group cannot give it the lock: the lock's own
+  // group then gets nothing.
+  if (((me == 0 && lock.st_uid != target.st_uid) || lock.st_gid != target.st_gid) &&
+      ::fchown(fd, owner, target.st_gid) == 0) {
+    lock.st_gid = target.st_gid;
+  }
+  mode_t mode = kPrivateMode;
+  if ((target.st_mode & S_IWGRP) != 0 && lock.st_gid == target.st_gid) mode |= S_IRGRP | S_IWGRP;
+  if ((target.st_mode & S_IWOTH) != 0) mode |= S_IROTH | S_IWOTH;
+  if ((lock.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) return errno;
   return 0;
 }
 
@@ -236,23 +262,25 @@ Lock::Lock(const std::string& path) {
   lock_path_ = file + ".lock";
   struct stat target;
   const bool target_known = ::stat(file.c_str(), &target) == 0 && S_ISREG(target.st_mode);
-  // Whoever may save a file shared with the group or all may lock it too.
-  const bool shared = target_known && (target.st_mode & 022) != 0;
-  const mode_t mode = kPrivateMode | (target_known ? target.st_mode & 066 : 0);
-  // Read access is all flock needs; a reader of the file may then hold the
-  // lock, which only delays a save.
-  fd_ = ::open(lock_path_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd_ >= 0) {
-    // The umask must not take from the group what the file gives it.
-    if (::fchmod(fd_, mode) != 0) error_ = errno;
-    if (error_ == 0 && target_known) ::fchown(fd_, static_cast<uid_t>(-1), target.st_gid);
-  } else if (errno == EEXIST) {
+  fd_ = ::open(lock_path_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+               kPrivateMode);
+  const bool made = fd_ >= 0;
+  if (!made && errno == EEXIST) {
     fd_ = ::open(lock_path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) error_ = errno == ELOOP ? kLink : errno;
-  } else {
+  } else if (!made) {
     error_ = errno;
   }
-  if (error_ == 0) error_ = CheckLock(fd_, shared);
+  struct stat lock;
+  if (error_ == 0) error_ = CheckLock(fd_, target_known ? &target : nullptr, lock);
+  // Fitted before the wait, so that a reader who may no longer open it
+  // cannot take it meanwhile.
+  if (error_ == 0 && target_known) error_ = FitLock(fd_, target, lock);
+  // The umask must not leave its owner a lock it cannot open.
+  if (error_ == 0 && made && !target_known && (lock.st_mode & 07777) != kPrivateMode &&
+      ::fchmod(fd_, kPrivateMode) != 0) {
+    error_ = errno;
+  }
   if (error_ == 0) error_ = LockWithin(fd_, true, kLockWait);
   if (error_ != 0) {
     if (fd_ >= 0) ::close(fd_);

@@ -59,10 +59,13 @@ std::string ResolvedPath(const std::string& path);
 
 // Serialises the saves of the file at `path` among processes: an exclusive
 // lock on "<file>.lock" beside the file the path resolves to, a regular file
-// with one link, created with the file's group and its group and other
-// permissions so that whoever may save the file may lock it, and left in
-// place. A lock of another user's is taken only for a file others may write.
-// Once held, the temporaries that killed saves of the file left are removed.
+// with one link, left in place. The lock has the file's group, and only
+// those who may write the file may open it: its group when the group may
+// write the file, others when others may; a lock of the process's own that
+// gives more is narrowed. Root's lock goes to the file's owner. A lock of
+// another user's is taken when it is root's or the file owner's, or when
+// others may write the file. Once held, the temporaries that killed saves of
+// the file left are removed.
 class Lock {
  public:
   explicit Lock(const std::string& path);

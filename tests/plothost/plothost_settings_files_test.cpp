@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct Owner {
   mode_t mode;
   bool operator==(const Owner&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Owner& owner) {
+  return out << owner.uid << ":" << owner.gid << " " << std::oct << owner.mode << std::dec;
+}
 
 Owner OwnerOf(const fs::path& path) {
   struct stat info;
@@ -216,11 +221,12 @@ TEST_F(SettingsFilesTest, AConfigurationAGroupSharesIsSavedByEachOfItsUsers) {
   ASSERT_EQ(::chown(Config().c_str(), 0, group), 0);
   ASSERT_EQ(::chmod(Config().c_str(), 0664), 0);
 
-  // This user (root) saves first: the lock is the group's too.
+  // This user (root) saves first: the lock is the group's too, and not
+  // others', who may only read the configuration.
   const auto first = Configure(kChangeGamma);
   ASSERT_EQ(first.exit_code, 0) << first.output;
   EXPECT_EQ(OwnerOf(Config()), (Owner{0, group, 0664}));
-  EXPECT_EQ(OwnerOf(Config().string() + ".lock"), (Owner{0, group, 0664}));
+  EXPECT_EQ(OwnerOf(Config().string() + ".lock"), (Owner{0, group, 0660}));
 
   // A user of the group saves next.
   const fs::path log = folder / "other.log";
@@ -240,6 +246,46 @@ TEST_F(SettingsFilesTest, AConfigurationAGroupSharesIsSavedByEachOfItsUsers) {
   // Root keeps the owner it finds.
   ASSERT_EQ(Configure("--do \"select 1011 Vivid\" --do \"click OK\"").exit_code, 0);
   EXPECT_EQ(OwnerOf(Config()), (Owner{other->uid, group, 0664}));
+}
+
+// Mend: after root saved a user's configuration, private or one all may
+// read, the user's saves go on, and root's after theirs; the lock is the
+// user's, who may remove it even from a folder all may write.
+TEST_F(SettingsFilesTest, TheOwnersSavesGoOnAfterRootSavedTheirConfiguration) {
+  const auto other = testing_support::FindOtherUser();
+  if (!other) GTEST_SKIP() << "needs a second user (run as root)";
+  ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+  const fs::path lock = Config().string() + ".lock";
+  const fs::path log = folder / "owner.log";
+  for (const mode_t mode : {0600u, 0644u}) {
+    SCOPED_TRACE(mode);
+    fs::remove(lock);
+    fs::copy_file(TALVO_SOURCE_DIR "/examples/roll-paper.cfg", Config(),
+                  fs::copy_options::overwrite_existing);
+    ASSERT_EQ(::chown(Config().c_str(), other->uid, other->gid), 0);
+    ASSERT_EQ(::chmod(Config().c_str(), mode), 0);
+
+    const auto by_root = Configure(kChangeGamma);
+    EXPECT_EQ(by_root.exit_code, 0) << by_root.output;
+    EXPECT_EQ(OwnerOf(lock), (Owner{other->uid, other->gid, 0600}));
+    const int by_owner = testing_support::AsUser(*other, [&] {
+      return plothost_testing::Plothost(Arguments("--do \"click 1001\" --do \"click OK\""),
+                                        Program(), " >" + log.string() + " 2>&1")
+          .exit_code;
+    });
+    EXPECT_EQ(by_owner, 0) << ReadFileText(log);
+    const auto by_root_again = Configure("--do \"select 1011 Vivid\" --do \"click OK\"");
+    EXPECT_EQ(by_root_again.exit_code, 0) << by_root_again.output;
+
+    const std::string text = ReadFileText(Config());
+    for (const char* saved : {"GammaMode_360 = long 2", "RASTER_ChangeColor = boolean 1",
+                              "ColorCorrectMode = long 1"}) {
+      EXPECT_NE(text.find(saved), std::string::npos) << saved << "\n" << text;
+    }
+    EXPECT_EQ(OwnerOf(Config()), (Owner{other->uid, other->gid, mode}));
+    EXPECT_EQ(testing_support::AsUser(*other, [&] { return ::unlink(lock.c_str()) == 0 ? 0 : 1; }),
+              0);
+  }
 }
 
 // Mend: a save keeps the configuration's permissions, and removes the

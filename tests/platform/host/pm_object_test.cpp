@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/host/plotcfg/ht_exception.h"
+#include "platform/posix/settings_file.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
 #include "tests/support/read_file_text.h"
@@ -536,6 +537,44 @@ TEST(PmObjectSave, AReadOnlyFileIsLeftAsItIs) {
   ASSERT_TRUE(exception);
   EXPECT_EQ(Shown(exception->what().str()), Located(path, 0, "is read-only"));
   EXPECT_EQ(scratch.Read("kept.pmp"), "original\n");
+}
+
+// A step of the save that fails, as a full or failing disk would make it,
+// is reported, and leaves the file as it was and no temporary beside it.
+TEST(PmObjectSave, EachFailingStepIsReportedAndLeavesTheFileAsItWas) {
+  const char* const steps[] = {"make the temporary", "write it", "put it on the disk", "close it",
+                               "rename it over the file"};
+  Scratch scratch;
+  const std::u16string path = scratch.Write("kept.pmp", "original\n");
+  PM_Object object;
+  object.root().set_property(u"k", u"v");
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.Unix(""))) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
+  int step = 0;
+  for (const char* name : steps) {
+    SCOPED_TRACE(name);
+    settingsfile::FailFileStep(++step);
+    const auto exception = Thrown([&] { object.save(path.c_str()); });
+    EXPECT_TRUE(settingsfile::FileStepFailed());
+    if (exception) {
+      EXPECT_EQ(Shown(exception->what().str()),
+                Located(path, 0, "cannot be written: Input/output error"));
+    }
+    EXPECT_EQ(scratch.Read("kept.pmp"), "original\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"kept.pmp"});
+  }
+  // The steps above are all there are: one more fails nothing.
+  settingsfile::FailFileStep(++step);
+  object.save(path.c_str());
+  EXPECT_FALSE(settingsfile::FileStepFailed());
+  settingsfile::FailFileStep(0);
+  EXPECT_EQ(scratch.Read("kept.pmp"), "k = v\n");
+  EXPECT_EQ(files(), std::vector<std::string>{"kept.pmp"});
 }
 
 // --- Key paths and iteration ----------------------------------------------
