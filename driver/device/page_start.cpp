@@ -115,7 +115,13 @@ void RASTER_Driver::begin_picture(HT_Document_Info* info) {
     Fail(kTextImageCreation);
   }
   if (!m_raster.image()->isValid()) {
+    const Img::Status status = m_raster.image()->status();
     m_raster.release_image();
+    // Mend: a page too large for the memory left was called an invalid
+    // image; the library's own words say what ran out.
+    if (status == Img::Status::kOutOfMemory) {
+      RaiseError(kMessageDeviceInitialization, kWhere, Img::StatusText(status), kRasterSource);
+    }
     Fail(kTextImageInvalid);
   }
   if (m_raster.image_context() == nullptr) {

@@ -359,6 +359,8 @@ TEST_F(PageStartTest, RasterThatCannotBeMadeIsReleasedAndReported) {
     const char16_t* text;
   } cases[] = {
       {Img::testing::Failure::kAllocation, u"Image Engine main image creation failure"},
+      // Mend: a raster too large for the memory left was "Image is invalid".
+      {Img::testing::Failure::kPixelMemory, u"Image Engine: Not enough memory for the image"},
       {Img::testing::Failure::kInvalid, u"Image Engine: Image is invalid"},
       {Img::testing::Failure::kContext, u"Image Engine make write context failure"},
   };
