@@ -2,7 +2,10 @@
 // abort object, the grey decision and colour table, the page raster, the
 // proof that the printer-output module loads, the paper source, media row,
 // colour output and copies, and the colour-change indices.
+#include <string>
+
 #include "common/error_reporting.h"
+#include "common/last_error_text.h"
 #include "definition/definition_parts.h"
 #include "driver/device/raster.h"
 #include "driver/device/raster_process_state.h"
@@ -115,7 +118,13 @@ void RASTER_Driver::begin_picture(HT_Document_Info* info) {
     Fail(kTextImageCreation);
   }
   if (!m_raster.image()->isValid()) {
+    const Img::Status status = m_raster.image()->status();
     m_raster.release_image();
+    // Mend: a page too large for the memory left was called an invalid
+    // image; the library's own words say what ran out.
+    if (status == Img::Status::kOutOfMemory) {
+      RaiseError(kMessageDeviceInitialization, kWhere, Img::StatusText(status), kRasterSource);
+    }
     Fail(kTextImageInvalid);
   }
   if (m_raster.image_context() == nullptr) {
@@ -127,6 +136,13 @@ void RASTER_Driver::begin_picture(HT_Document_Info* info) {
   // raster stays for the next page start or the destructor to release.
   HMODULE module = LoadPrinterOutputModule();
   if (module == nullptr) {
+    // Mend: a module that is there but did not load (memory ran out, a
+    // library it needs is missing) was called not installed.
+    if (GetLastError() != ERROR_MOD_NOT_FOUND) {
+      const std::u16string cause =
+          std::u16string(kPrinterOutputModuleName) + u": " + LastErrorText();
+      RaiseError(kMessageDeviceInitialization, kWhere, cause.c_str(), kRasterSource);
+    }
     MessageBoxW(nullptr, kModuleNotInstalledText, kSeriousErrorCaption, MB_OK | MB_ICONERROR);
     RaiseError(kMessageDeviceInitialization, kWhere, u"", kRasterSource);
   }

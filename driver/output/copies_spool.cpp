@@ -110,13 +110,14 @@ void CloseChunk() {
   spool.chunks[++spool.chunk] = 0;
 }
 
-void CloseSpoolFile() {
-  if (g_copies_spool.file != nullptr) CloseHandle(g_copies_spool.file);
+HANDLE TakeSpoolFile() {
+  const HANDLE file = g_copies_spool.file;
   g_copies_spool.file = nullptr;
+  return file;
 }
 
 void ResetSpool() {
-  CloseSpoolFile();
+  if (g_copies_spool.file != nullptr) CloseHandle(g_copies_spool.file);
   HT_Free(g_copies_spool.chunks);
   g_copies_spool = Copies_Spool_State{};
 }

@@ -12,7 +12,7 @@
 #include "platform/windows/win_types.h"
 
 struct Copies_Spool_State {
-  HANDLE file = nullptr;           // open while the first copy is spooled
+  HANDLE file = nullptr;           // open (read and write) while the first copy is spooled
   std::int64_t* chunks = nullptr;  // each chunk's byte count, from the host allocator
   int chunk_count = 0;             // entries of the table
   int chunk = 0;                   // the chunk being written
@@ -47,7 +47,8 @@ bool StartSpool(const std::u16string& path, int rows, std::u16string& file_probl
 void SpoolBytes(const unsigned char* bytes, int count);
 // Ends the current chunk; the next begins where it ended.
 void CloseChunk();
-// Closes the file; the chunk table stays for the replay.
-void CloseSpoolFile();
+// Hands the spool file over to the replay, which reads the copies back
+// through it and closes it; null when none is open. The chunk table stays.
+HANDLE TakeSpoolFile();
 // Closes the file and frees the chunk table.
 void ResetSpool();

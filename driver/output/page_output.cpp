@@ -11,7 +11,6 @@
 
 #include "common/error_reporting.h"
 #include "common/host_buffer.h"
-#include "common/last_error_text.h"
 #include "driver/device/color_system_properties.h"
 #include "driver/device/media_tables.h"
 #include "driver/device/raster.h"
@@ -172,6 +171,7 @@ class Page_Output {
   Module_Job_Handle job = 0;
   Host_Buffer<std::uint8_t> band;
   bool window_open = false;
+  // The spool file, kept open from the first copy to the last.
   std::unique_ptr<std::remove_pointer_t<HANDLE>, File_Close> replay_file;
   Host_Buffer<std::uint8_t> replay_buffer;
 
@@ -179,23 +179,15 @@ class Page_Output {
   RASTER_Driver& device_;
 };
 
-// Copies 2 and more, chunk by chunk from the spool file. A cancel sends the
-// last chunk (the closing of the page and the job) once more and ends the
-// page output without an error; the answer is then false.
-bool ReplayCopies(RASTER_Driver& device, Page_Output& page, const std::u16string& spool_path,
-                  Copies_Bar_Counter& counter) {
+// Copies 2 and more, chunk by chunk from the spool file the first copy
+// wrote (page.replay_file). A cancel sends the last chunk (the closing of
+// the page and the job) once more and ends the page output without an
+// error; the answer is then false.
+bool ReplayCopies(RASTER_Driver& device, Page_Output& page, Copies_Bar_Counter& counter) {
   const Copies_Spool_State& spool = g_copies_spool;
   page.replay_buffer = AllocateHostBuffer<std::uint8_t>(
       static_cast<std::size_t>(std::max<std::int64_t>(spool.largest, 1)));
   if (!page.replay_buffer) page.fail_with_text(kMessageMemoryAllocation);
-  // Read back as written: a link put at the name since is not followed.
-  const HANDLE file =
-      CreateFileW(spool_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    page.fail_with_file(kTextTemporaryFile, spool_path + u": " + LastErrorText());
-  }
-  page.replay_file.reset(file);
   for (int copy = 2; copy <= device.m_copies; ++copy) {
     page.seek(0);
     // Mend: the range is the number of chunks, so that the bar ends full
@@ -356,10 +348,12 @@ void RASTER_Driver::end_picture() {
   page.entries.destroy_job(page.job);
   page.module.reset();
   page.reader.reset();
-  CloseSpoolFile();
+  // Mend: the copies were read back by the spool's name, which others in a
+  // shared port folder can give to a file of their own meanwhile.
+  page.replay_file.reset(TakeSpoolFile());
   page.check_streams();
 
-  if (m_copies >= 2 && !ReplayCopies(*this, page, spool_path, counter)) {
+  if (m_copies >= 2 && !ReplayCopies(*this, page, counter)) {
     page.release();
     return;
   }

@@ -9,6 +9,7 @@ HMODULE LoadPrinterOutputModule() {
   WCHAR path[kDriverModuleFolderSize + 16];
   if (wcscpy_s(path, std::size(path), g_driver_module_folder) != 0 ||
       wcscat_s(path, std::size(path), kPrinterOutputModuleName) != 0) {
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);
     return nullptr;
   }
   return LoadLibraryW(path);

@@ -5,7 +5,8 @@
 #include "platform/windows/win_modules.h"
 #include "printer_output_api/printer_output_entries.h"
 
-// "Q_VLTA18.DLL" of the driver-module folder; null when it does not load.
+// "Q_VLTA18.DLL" of the driver-module folder; null when it does not load,
+// with the last error of LoadLibraryW.
 HMODULE LoadPrinterOutputModule();
 
 Printer_Output_Entries FindPrinterOutputEntries(HMODULE module);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/windows/last_error_text.h"
 #include "platform/windows/module_registry.h"
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
@@ -40,6 +41,14 @@ std::string Folder(const std::string& path) {
 // whatever spelling loaded it.
 std::string Absolute(const std::string& path) {
   return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+// The loader's reason without the module's own path before it: a message
+// names the module as its caller knows it. A library the module needs keeps
+// its name.
+std::u16string LoaderCause(const std::string& reason, const std::string& unix_path) {
+  const std::string own = unix_path + ": ";
+  return Utf16FromUtf8(reason.starts_with(own) ? reason.substr(own.size()) : reason);
 }
 
 }  // namespace
@@ -120,9 +129,11 @@ HMODULE LoadLibraryW(LPCWSTR file_name) {
   std::lock_guard<std::recursive_mutex> lock(registry_mutex);
   void* library = ::dlopen(unix_path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
-    SetLastError(ERROR_BAD_EXE_FORMAT);
     const char* reason = ::dlerror();
     last_load_error = reason != nullptr ? reason : "not a loadable module";
+    // What the loader found (memory that ran out, a library missing, a file
+    // that is no module) is FormatMessageW's text of the error.
+    winerrors::SetLastErrorText(ERROR_BAD_EXE_FORMAT, LoaderCause(last_load_error, unix_path));
     return nullptr;
   }
   for (HINSTANCE__* record : Registry()) {
@@ -144,8 +155,8 @@ HMODULE LoadLibraryW(LPCWSTR file_name) {
       Unregister(record);
       ::dlclose(library);
       delete record;
-      SetLastError(ERROR_DLL_INIT_FAILED);
       last_load_error = "its start-up failed";
+      winerrors::SetLastErrorText(ERROR_DLL_INIT_FAILED, Utf16FromUtf8(last_load_error));
       return nullptr;
     }
   }

@@ -12,6 +12,10 @@
 // for a bare file name, from the host program's folder or the current folder.
 // A module already loaded gets one more reference and no second attach.
 // DllMain answering FALSE to the attach fails the load (ERROR_DLL_INIT_FAILED).
+// A module that is not there fails with ERROR_MOD_NOT_FOUND; one that is
+// there and does not load, with a last error whose FormatMessageW text is
+// the loader's reason ("libcups.so.2: failed to map segment from shared
+// object" when memory ran out).
 HMODULE LoadLibraryW(LPCWSTR file_name);
 // LoadLibraryW of a name in the 8-bit code page (1252).
 HMODULE LoadLibraryA(LPCSTR file_name);

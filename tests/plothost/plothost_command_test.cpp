@@ -451,6 +451,33 @@ TEST(PlothostCommand, PlotsCopiesToAPortAndTheRecordsThatReachedThePrinter) {
   EXPECT_EQ(left, (std::vector<std::string>{"port.prn", "talvo.cpy"}));
 }
 
+// Each page of a plot to a port is appended to the port file: a file
+// emptied at each page start kept only the last page of the plot.
+TEST(PlothostCommand, PlotsEveryPageOfAPlotToThePortWithItsCopies) {
+  const ScratchFolder port(kScratch);
+  std::ofstream(port / "two-pages.txt")
+      << "page\ncolor 255 0 0\ntriangles 0 0 100 0 0 100\npage\ndot 5 5\n";
+  const CommandRun run = Plothost(
+      "plot talvo_kq7d_en15_32_12 --config " + WithSetting("roll-paper.cfg", "copies", "2") +
+      " --script " + (port / "two-pages.txt").string() + " --port " + port.path().string());
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("2 pages plotted to " + (port / "port.prn").string()),
+            std::string::npos)
+      << run.output;
+  // Page 1 twice, then page 2 twice, whose stream the spool file holds.
+  const CommandRun shown = Plothost("show " + (port / "port.prn").string());
+  EXPECT_EQ(shown.exit_code, 0) << shown.output;
+  EXPECT_NE(shown.output.find("page 4: 2892 x 4125 dots"), std::string::npos) << shown.output;
+  EXPECT_EQ(shown.output.find("page 5"), std::string::npos) << shown.output;
+  const std::string stream = ReadFileText(port / "port.prn");
+  const std::string second = ReadFileText(port / "talvo.cpy");
+  ASSERT_FALSE(second.empty());
+  ASSERT_GT(stream.size(), 2 * second.size());
+  const std::string first = stream.substr(0, (stream.size() - 2 * second.size()) / 2);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(stream, first + first + second + second);
+}
+
 // Mends: a disk that filled at the last flush went unseen ("1 page
 // plotted", exit 0); an output that stopped taking the stream mid-page
 // stayed behind with no reason given; an output that could not be opened

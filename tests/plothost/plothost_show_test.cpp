@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -34,14 +35,16 @@ struct Page {
   unsigned bits;
   unsigned channels;
   unsigned width, height, dpi;
+  unsigned y_dpi;                     // the resolution down the page
   std::vector<unsigned char> pixels;  // packed rows
 
   unsigned bytes_per_line() const { return (width * bits * channels + 7) / 8; }
 };
 
+// A page of `dpi` across and `y_dpi` (or `dpi`) down.
 Page MakePage(cups_cspace_t space, unsigned bits, unsigned channels, unsigned width,
-              unsigned height, unsigned dpi) {
-  Page page{space, bits, channels, width, height, dpi, {}};
+              unsigned height, unsigned dpi, unsigned y_dpi = 0) {
+  Page page{space, bits, channels, width, height, dpi, y_dpi != 0 ? y_dpi : dpi, {}};
   page.pixels.resize(static_cast<std::size_t>(page.bytes_per_line()) * height);
   for (std::size_t i = 0; i < page.pixels.size(); ++i) {
     page.pixels[i] = static_cast<unsigned char>(i * 37 + 11);
@@ -56,9 +59,10 @@ void WriteStream(const std::string& path, const std::vector<Page>& pages) {
   ASSERT_NE(raster, nullptr);
   for (const Page& page : pages) {
     cups_page_header2_t header{};
-    header.HWResolution[0] = header.HWResolution[1] = page.dpi;
+    header.HWResolution[0] = page.dpi;
+    header.HWResolution[1] = page.y_dpi;
     header.PageSize[0] = page.width * 72 / page.dpi;
-    header.PageSize[1] = page.height * 72 / page.dpi;
+    header.PageSize[1] = page.height * 72 / page.y_dpi;
     header.cupsWidth = page.width;
     header.cupsHeight = page.height;
     header.cupsBitsPerColor = page.bits;
@@ -80,7 +84,7 @@ void WriteStream(const std::string& path, const std::vector<Page>& pages) {
 struct Png {
   png_uint_32 width = 0, height = 0;
   int bits = 0, color_type = 0;
-  png_uint_32 x_per_metre = 0;
+  png_uint_32 x_per_metre = 0, y_per_metre = 0;
   std::vector<unsigned char> pixels;
 };
 
@@ -101,6 +105,7 @@ bool ReadPng(const std::string& path, Png& png) {
   png.bits = png_get_bit_depth(reader, info);
   png.color_type = png_get_color_type(reader, info);
   png.x_per_metre = png_get_x_pixels_per_meter(reader, info);
+  png.y_per_metre = png_get_y_pixels_per_meter(reader, info);
   const std::size_t row_bytes = png_get_rowbytes(reader, info);
   png.pixels.resize(row_bytes * png.height);
   for (png_uint_32 y = 0; y < png.height; ++y)
@@ -131,7 +136,8 @@ TEST_F(PlothostShow, PagesBecomePngImagesOfTheSamePixels) {
       MakePage(CUPS_CSPACE_SRGB, 8, 3, 7, 5, 360),
       MakePage(CUPS_CSPACE_SW, 8, 1, 9, 4, 720),
       MakePage(CUPS_CSPACE_K, 1, 1, 13, 3, 360),
-      MakePage(CUPS_CSPACE_RGB, 16, 3, 3, 2, 720),
+      // Each resolution kept.
+      MakePage(CUPS_CSPACE_RGB, 16, 3, 3, 2, 720, 360),
   };
   const std::string stream = kScratch + "/page.pwg";
   WriteStream(stream, pages);
@@ -143,6 +149,8 @@ TEST_F(PlothostShow, PagesBecomePngImagesOfTheSamePixels) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("page 2: 9 x 4 dots at 720 x 720 dpi, sGray 8-bit"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("page 4: 3 x 2 dots at 720 x 360 dpi, RGB 16-bit"), std::string::npos)
       << run.output;
 
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -158,6 +166,7 @@ TEST_F(PlothostShow, PagesBecomePngImagesOfTheSamePixels) {
     EXPECT_EQ(png.bits, static_cast<int>(page.bits));
     EXPECT_EQ(png.color_type, page.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY);
     EXPECT_EQ(png.x_per_metre, static_cast<png_uint_32>(page.dpi / 0.0254 + 0.5));
+    EXPECT_EQ(png.y_per_metre, static_cast<png_uint_32>(page.y_dpi / 0.0254 + 0.5));
     std::vector<unsigned char> expected = page.pixels;
     // Black counts ink; PNG grey counts light.
     if (page.space == CUPS_CSPACE_K) {
@@ -482,18 +491,22 @@ TEST_F(PlothostShow, PngImagesAreWrittenUpToTheLargestPageTheFamilyPrints) {
 // nothing after the file's name. A file-size limit of nothing (its signal
 // ignored: writes fail with EFBIG) fills the disk.
 TEST_F(PlothostShow, APngTheDiskRefusesIsNamedWithTheCauseAndRemoved) {
-  // Noise does not compress: its image goes out while its rows are written.
-  Page noise = MakePage(CUPS_CSPACE_SRGB, 8, 3, 256, 256, 360);
-  std::uint32_t seed = 1;
-  for (unsigned char& byte : noise.pixels) {
-    seed = seed * 1103515245u + 12345u;
-    byte = static_cast<unsigned char>(seed >> 16);
-  }
+  // Noise does not compress.
+  const auto noise = [](unsigned width, unsigned height) {
+    Page page = MakePage(CUPS_CSPACE_SRGB, 8, 3, width, height, 360);
+    std::uint32_t seed = 1;
+    for (unsigned char& byte : page.pixels) {
+      seed = seed * 1103515245u + 12345u;
+      byte = static_cast<unsigned char>(seed >> 16);
+    }
+    return page;
+  };
   const struct {
     const char* name;
     Page page;
   } cases[] = {
-      {"a write fails", noise},
+      // Its image goes out while its rows are written.
+      {"a write fails", noise(256, 256)},
       {"the close fails", MakePage(CUPS_CSPACE_SW, 8, 1, 4, 2, 360)},  // all in the last bytes
   };
   const std::string stream = kScratch + "/page.pwg";
@@ -501,6 +514,26 @@ TEST_F(PlothostShow, APngTheDiskRefusesIsNamedWithTheCauseAndRemoved) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteStream(stream, {c.page});
+    const CommandRun run = Plothost("show " + stream + " --png " + kScratch + "/full",
+                                    plothost_testing::Limited("-f 0"));
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("page.pwg: page 1: " + png + ": File too large\n"), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(png));
+  }
+
+  // A failure while the image ends: libpng writes its closing chunk then.
+  // This image's 4,101 bytes leave 7 bytes of stdio's buffer (4,096 bytes
+  // for a file on 4 KiB blocks) free for the 12 of that chunk, so the chunk
+  // is what overflows it, and the close finds nothing left to write.
+  struct stat folder_info {};
+  ASSERT_EQ(::stat(kScratch.c_str(), &folder_info), 0);
+  if (folder_info.st_blksize == 4096) {
+    SCOPED_TRACE("ending the image fails");
+    WriteStream(stream, {noise(334, 4)});
+    const CommandRun whole = Plothost("show " + stream + " --png " + kScratch + "/full");
+    ASSERT_EQ(whole.exit_code, 0) << whole.output;
+    ASSERT_EQ(std::filesystem::file_size(png), 4101u);  // what the case is made of
     const CommandRun run = Plothost("show " + stream + " --png " + kScratch + "/full",
                                     plothost_testing::Limited("-f 0"));
     EXPECT_EQ(run.exit_code, 1) << run.output;

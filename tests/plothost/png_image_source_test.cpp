@@ -268,6 +268,11 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
   ASSERT_TRUE(testing_support::WritePng(File("interlaced.png"), small, true, true));
   ASSERT_TRUE(testing_support::WritePngClaiming(File("wide.png"), 0x8000000, 1));
   ASSERT_TRUE(testing_support::WritePngClaiming(File("tall.png"), 1, 0x8000000));
+  // Sparse: a small image and a hole up to 1 GiB, and one byte more.
+  ASSERT_TRUE(testing_support::WritePng(File("1-gib.png"), small));
+  ASSERT_TRUE(testing_support::WritePng(File("over-1-gib.png"), small));
+  std::filesystem::resize_file(File("1-gib.png"), std::uintmax_t{1} << 30);
+  std::filesystem::resize_file(File("over-1-gib.png"), (std::uintmax_t{1} << 30) + 1);
   const struct {
     std::string file;
     const char* fault;
@@ -281,6 +286,7 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
       // Mend: libpng's own limit spoke first ("Invalid IHDR data").
       {File("wide.png"), "wide.png: the image is too large"},
       {File("tall.png"), "tall.png: the image is too large"},
+      {File("over-1-gib.png"), "over-1-gib.png: larger than 1024 MiB"},
   };
   ::alarm(30);  // a wait on the FIFO ends the test program
   for (const auto& c : cases) {
@@ -292,6 +298,10 @@ TEST_F(PngSourceTest, FilesThatCannotServeSayWhy) {
     }
   }
   ::alarm(0);
+  // A file of the bound itself is read.
+  EXPECT_EQ(PngImageSource(File("1-gib.png")).width(), 2);
+  std::filesystem::remove(File("1-gib.png"));
+  std::filesystem::remove(File("over-1-gib.png"));
 
   // A file cut short: the header reads, the rows fail as they are fetched.
   TestPng big{300, 300, std::vector<std::uint8_t>(300 * 300 * 4)};

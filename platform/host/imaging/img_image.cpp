@@ -51,7 +51,12 @@ Image::Image(Size size, const DataModel& model, const ImagePixel& zero, int /*ti
   if (!imageBytesOf(size, model_->bitsPerPixel(), bytes)) return;
   rowBytesOf(size.width, model_->bitsPerPixel(), row_bytes_);
   pixels_ = detail::TakePixels(bytes);
-  if (pixels_ != nullptr) bytes_ = bytes;
+  if (pixels_ == nullptr) {
+    status_ = Status::kOutOfMemory;
+    return;
+  }
+  bytes_ = bytes;
+  status_ = Status::kOk;
 }
 
 Image::~Image() {

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/host/imaging/img_data_model.h"
+#include "platform/host/imaging/img_status.h"
 
 #pragma GCC visibility push(default)
 
@@ -30,15 +31,16 @@ inline constexpr int kWriteAccess = 1;
 class Image {
  public:
   // An image whose every pixel is zero. When its memory cannot be had, or
-  // the data model is not one this library stores, the image is not valid
-  // and holds no pixels. The tile size is accepted and not used: rows are
-  // always whole.
+  // the data model is not one this library stores, the image is not valid,
+  // holds no pixels and says why in its status. The tile size is accepted
+  // and not used: rows are always whole.
   Image(Size size, const DataModel& model, const ImagePixel& zero, int tile_size);
   ~Image();
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
 
   bool isValid() const;
+  Status status() const { return status_; }
   Size size() const { return size_; }
   const DataModel& dataModel() const { return *model_; }
   int bitsPerPixel() const { return model_->bitsPerPixel(); }
@@ -80,6 +82,7 @@ class Image {
   std::size_t row_bytes_ = 0;
   std::size_t bytes_ = 0;
   std::uint8_t* pixels_ = nullptr;
+  Status status_ = Status::kInvalid;
   std::uint32_t fill_ = 0;
   // Every pixel is still zero: no context has been made since the image was.
   bool pristine_ = true;

@@ -49,6 +49,7 @@ void FreeObject(void* memory) noexcept {
 }
 
 std::uint8_t* TakePixels(std::size_t bytes) noexcept {
+  if (TakeFailure(testing::Failure::kPixelMemory)) return nullptr;
   if (bytes == 0) bytes = 1;
   Spare& kept = spare();
   {

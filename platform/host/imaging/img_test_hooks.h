@@ -8,9 +8,10 @@ namespace Img::testing {
 
 enum class Failure {
   kNone,
-  kAllocation,  // the next object of the library cannot be allocated (new gives null)
-  kInvalid,     // the next image made reports itself not valid
-  kContext,     // the next context cannot be made
+  kAllocation,   // the next object of the library cannot be allocated (new gives null)
+  kPixelMemory,  // the next image's pixel memory cannot be had
+  kInvalid,      // the next image made reports itself not valid
+  kContext,      // the next context cannot be made
 };
 
 // Arms one failure; kNone disarms.

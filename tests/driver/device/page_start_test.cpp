@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "common/custom_item_names.h"
@@ -11,11 +12,14 @@
 #include "driver/device/raster_process_state.h"
 #include "platform/host/imaging/img_test_hooks.h"
 #include "platform/host/plotcfg/ht_plot_abort.h"
+#include "platform/windows/utf.h"
 #include "tests/driver/device_fixture.h"
+#include "tests/support/memory_limited_run.h"
 
 namespace {
 
 using testing_support::DeviceTest;
+using testing_support::UseModuleFolder;
 
 HT_RGBA Opaque(unsigned char r, unsigned char g, unsigned char b) {
   return HT_RGBA::FromRGB(r, g, b, 255);
@@ -353,12 +357,47 @@ TEST_F(PageStartTest, MissingPrinterModuleIsShownOncePerPageAndKeepsTheRaster) {
   std::char_traits<char16_t>::copy(g_driver_module_folder, kept.c_str(), kept.size() + 1);
 }
 
+// Mend: a printer-output module that is there but does not load was shown
+// as not installed; the error now gives the loader's reason, and the
+// message box is kept for a module that is missing.
+TEST_F(PageStartTest, APrinterModuleThatDoesNotLoadIsReportedWithTheLoadersReason) {
+  Prepare(u"360 dpi, 256 Colors");
+  const std::u16string kept(g_driver_module_folder);
+  const std::filesystem::path text = folder.path() / "text";
+  std::filesystem::create_directories(text);
+  std::ofstream(text / "Q_VLTA18.DLL") << std::string(200, '#') << "\n";
+  UseModuleFolder(text.string());
+  ExpectPageStartFailure(u"Q_VLTA18.DLL: invalid ELF header");
+  EXPECT_TRUE(user.boxes.empty());
+  EXPECT_TRUE(device->m_raster.image_context());
+
+  // A module too large for the memory left: the loader's words, whatever
+  // this system's loader says, after the module's name (not its path).
+  if (testing_support::MemoryLimitWorks()) {
+    UseModuleFolder(TALVO_BUILD_DIR "/tests/large-drv");
+    const std::string answer = testing_support::RunWithMemoryHeadroom(64 << 20, [&] {
+      try {
+        Begin();
+        return std::string("the page started");
+      } catch (const HT_Severe_Error& error) {
+        return std::to_string(user.boxes.size()) + " boxes, " + Utf8FromUtf16(error.what().str());
+      }
+    });
+    EXPECT_TRUE(answer.starts_with("0 boxes, Q_VLTA18.DLL: ")) << answer;
+    EXPECT_GT(answer.size(), std::string("0 boxes, Q_VLTA18.DLL: ").size()) << answer;
+    EXPECT_EQ(answer.find("large-drv"), std::string::npos) << answer;
+  }
+  std::char_traits<char16_t>::copy(g_driver_module_folder, kept.c_str(), kept.size() + 1);
+}
+
 TEST_F(PageStartTest, RasterThatCannotBeMadeIsReleasedAndReported) {
   const struct {
     Img::testing::Failure failure;
     const char16_t* text;
   } cases[] = {
       {Img::testing::Failure::kAllocation, u"Image Engine main image creation failure"},
+      // Mend: a raster too large for the memory left was "Image is invalid".
+      {Img::testing::Failure::kPixelMemory, u"Image Engine: Not enough memory for the image"},
       {Img::testing::Failure::kInvalid, u"Image Engine: Image is invalid"},
       {Img::testing::Failure::kContext, u"Image Engine make write context failure"},
   };

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/device/media_tables.h"
@@ -325,6 +327,58 @@ TEST_F(PageOutputTest, ThreeCopiesToAPortAreReplayedChunkByChunkFromTheSpoolFile
   ExpectPageReleased();
 }
 
+// An output that does something of its own when the stream begins.
+class HookedOutput : public KeptOutput {
+ public:
+  int write(const void* bytes, int count) override {
+    if (on_first_write) std::exchange(on_first_write, nullptr)();
+    return KeptOutput::write(bytes, count);
+  }
+  std::function<void()> on_first_write;
+};
+
+// Mend: the copies were read back by the spool's name. In a port folder
+// others may write, someone can move the spool aside while the first copy
+// goes out and put a file of their own at its name: the printer got their
+// bytes as copies 2 and 3, and the page was called sent.
+TEST_F(PageOutputTest, CopiesAreReadBackFromTheSpoolThePageWroteWhateverItsNameLeadsToSince) {
+  const std::string theirs(4096, 'X');
+  const struct {
+    const char* name;
+    bool moved;  // else removed
+  } cases[] = {{"moved aside", true}, {"removed", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewHostAndDevice();
+    *recording = Recording{};
+    Start(u"360 dpi, 256 Colors", {0, 9, 0, 9}, 3, true);
+    auto* hooked = new HookedOutput();
+    output = hooked;
+    device->m_plotter_io.reset(output);
+    const std::string aside = spool_file + ".aside";
+    hooked->on_first_write = [&] {
+      if (c.moved) {
+        std::filesystem::rename(spool_file, aside);
+      } else {
+        std::filesystem::remove(spool_file);
+      }
+      std::ofstream(spool_file, std::ios::binary) << theirs;
+    };
+    Draw();
+    const int rows = device->m_height;
+    device->end_picture();
+
+    const std::string copy = CopyStream(rows);
+    EXPECT_EQ(output->kept, copy + copy + copy);
+    EXPECT_EQ(ReadFileText(spool_file), theirs);  // left as they made it
+    if (c.moved) {
+      EXPECT_EQ(ReadFileText(aside), copy);
+    }
+    ExpectPageReleased();
+    std::filesystem::remove(aside);
+  }
+}
+
 TEST_F(PageOutputTest, CopiesToAFileOrOfAnEmptyPageReachTheOutputAsTheyShould) {
   // Two copies to a named file: one copy, no spool file, one bar.
   Start(u"360 dpi, 256 Colors", {0, 9, 0, 9}, 2, false);
@@ -493,7 +547,7 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
   // The spool file is named, with what was wrong with it.
   const std::u16string kSpoolFailure = u"spool";
   // Non-empty writes of a page to the spool: "job;", "page;", a band every
-  // two rows, "end;", "destroy;"; then its close and the reopening.
+  // two rows, "end;", "destroy;"; then the rewind for copy 2 and its reads.
   const auto writes = [&] { return 4 + (device->m_height + 1) / 2; };
   const struct {
     const char* name;
@@ -503,9 +557,8 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
   } cases[] = {
       {"spool file not created", 2, [] { winfiles::FailFileCall(1); }, kSpoolFailure},
       {"spool file not written", 2, [] { winfiles::FailFileCall(2); }, kStoreFile},
-      {"spool file not opened again", 2, [&] { winfiles::FailFileCall(1 + writes() + 2); },
-       kSpoolFailure},
-      {"spool file not read", 2, [&] { winfiles::FailFileCall(1 + writes() + 4); }, kStoreFile},
+      {"spool file not rewound", 2, [&] { winfiles::FailFileCall(1 + writes() + 1); }, kStoreFile},
+      {"spool file not read", 2, [&] { winfiles::FailFileCall(1 + writes() + 2); }, kStoreFile},
       {"chunk table", 2, [] { HT_Fail_Allocation(1); }, kMemory},
       {"band buffer", 1, [] { HT_Fail_Allocation(1); }, kMemory},
       {"replay buffer", 2, [] { HT_Fail_Allocation(3); }, kMemory},

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/host/imaging/img_image_context.h"
@@ -218,12 +219,24 @@ TEST(ImgImage, FailuresAreReportedAsTheLibraryWould) {
   Img::testing::FailNext(Failure::kAllocation);
   EXPECT_FALSE(Make(Img::kPixel8, 4, 4).image);
 
-  Img::testing::FailNext(Failure::kInvalid);
-  Made invalid = Make(Img::kPixel8, 4, 4);
-  ASSERT_TRUE(invalid.image);
-  EXPECT_FALSE(invalid.image->isValid());
-  EXPECT_FALSE(invalid.context);
-  EXPECT_TRUE(invalid.image->row(0).empty());
+  // An image without its memory, or made invalid, says which.
+  const struct {
+    Failure failure;
+    Img::Status status;
+  } cases[] = {{Failure::kPixelMemory, Img::Status::kOutOfMemory},
+               {Failure::kInvalid, Img::Status::kInvalid}};
+  for (const auto& c : cases) {
+    Img::testing::FailNext(c.failure);
+    Made invalid = Make(Img::kPixel8, 4, 4);
+    ASSERT_TRUE(invalid.image);
+    EXPECT_FALSE(invalid.image->isValid());
+    EXPECT_EQ(invalid.image->status(), c.status);
+    EXPECT_FALSE(invalid.context);
+    EXPECT_TRUE(invalid.image->row(0).empty());
+  }
+  EXPECT_EQ(Make(Img::kPixel8, 4, 4).image->status(), Img::Status::kOk);
+  EXPECT_EQ(std::u16string(Img::StatusText(Img::Status::kOutOfMemory)),
+            u"Image Engine: Not enough memory for the image");
 
   Img::testing::FailNext(Failure::kContext);
   Made without_context = Make(Img::kPixel8, 4, 4);
@@ -235,6 +248,7 @@ TEST(ImgImage, FailuresAreReportedAsTheLibraryWould) {
   const Img::DataModel four_bits(Img::kUnsignedData, 2, 4);
   const Img::Image image(Img::Size{4, 4}, four_bits, Img::ImagePixel(2), 5);
   EXPECT_FALSE(image.isValid());
+  EXPECT_EQ(image.status(), Img::Status::kInvalid);
 }
 
 TEST(ImgImage, SizesThatCannotBeAddressedAreRefused) {

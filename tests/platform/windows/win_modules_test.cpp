@@ -12,6 +12,7 @@
 
 #include "platform/windows/path_mapping.h"
 #include "platform/windows/utf.h"
+#include "platform/windows/win_errors.h"
 #include "tests/platform/windows/fixtures/module_events.h"
 #include "tests/platform/windows/test_support.h"
 #include "tests/support/scratch_folder.h"
@@ -32,6 +33,14 @@ bool LoaderHolds(const std::string& unix_path) {
   if (library == nullptr) return false;
   ::dlclose(library);
   return true;
+}
+
+// FormatMessageW's text of `code`; empty when it has none.
+std::u16string SystemText(DWORD code) {
+  WCHAR text[512];
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0, text, 512, nullptr);
+  return std::u16string(text, length);
 }
 
 class ModulesTest : public testing::Test {
@@ -105,6 +114,7 @@ TEST_F(ModulesTest, RefusedStartUpFailsTheLoad) {
   SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(LoadLibraryW(refusing.c_str()), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_DLL_INIT_FAILED);
+  EXPECT_EQ(SystemText(ERROR_DLL_INIT_FAILED), u"its start-up failed");
   EXPECT_FALSE(winmodule::LastLoadError().empty());
   EXPECT_EQ(ModuleEvents(), (Events{"refusing attach", "refusing detach"}));
   EXPECT_EQ(GetModuleHandleW(refusing.c_str()), nullptr);
@@ -126,6 +136,7 @@ TEST_F(ModulesTest, FailedLoadsSayWhy) {
     const char* name;
     std::u16string file;
     DWORD error;
+    std::u16string cause = {};  // FormatMessageW's text of the error, when the loader gave one
   };
   for (const Case& c :
        {Case{"missing file", base + u"\\missing.dll", ERROR_MOD_NOT_FOUND},
@@ -133,14 +144,19 @@ TEST_F(ModulesTest, FailedLoadsSayWhy) {
         Case{"a folder", base + u"\\folder.dll", ERROR_MOD_NOT_FOUND},
         Case{"other drive", u"C:\\Windows\\x.dll", ERROR_MOD_NOT_FOUND},
         Case{"bare name found nowhere", u"talvo_missing.dll", ERROR_MOD_NOT_FOUND},
-        Case{"not a module", base + u"\\text.dll", ERROR_BAD_EXE_FORMAT},
-        Case{"not a module, other case", base + u"\\TEXT.DLL", ERROR_BAD_EXE_FORMAT},
+        // The loader's words, without the path the caller already knows.
+        Case{"not a module", base + u"\\text.dll", ERROR_BAD_EXE_FORMAT, u"file too short"},
+        Case{"not a module, other case", base + u"\\TEXT.DLL", ERROR_BAD_EXE_FORMAT,
+             u"file too short"},
         Case{"empty name", u"", ERROR_INVALID_PARAMETER}}) {
     SCOPED_TRACE(c.name);
     SetLastError(ERROR_SUCCESS);
     EXPECT_EQ(LoadLibraryW(c.file.c_str()), nullptr);
     EXPECT_EQ(GetLastError(), c.error);
     EXPECT_FALSE(winmodule::LastLoadError().empty());
+    if (!c.cause.empty()) {
+      EXPECT_EQ(SystemText(c.error), c.cause);
+    }
   }
   EXPECT_EQ(LoadLibraryW(nullptr), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
