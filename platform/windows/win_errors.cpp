@@ -35,6 +35,7 @@ constexpr SystemText kSystemTexts[] = {
     {ERROR_INVALID_PARAMETER, u"The parameter is incorrect."},
     {ERROR_DISK_FULL, u"There is not enough space on the disk."},
     {ERROR_INSUFFICIENT_BUFFER, u"The data area passed to a system call is too small."},
+    {ERROR_MOD_NOT_FOUND, u"The specified module could not be found."},
     {ERROR_ALREADY_EXISTS, u"Cannot create a file when that file already exists."},
     {ERROR_BAD_FILE_TYPE, u"The file type being saved or retrieved has been blocked."},
     {ERROR_FILENAME_EXCED_RANGE, u"The filename or extension is too long."},

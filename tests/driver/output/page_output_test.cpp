@@ -563,7 +563,7 @@ TEST_F(PageOutputTest, SpoolModuleAndMemoryFailuresEndThePageCleanly) {
       {"band buffer", 1, [] { HT_Fail_Allocation(1); }, kMemory},
       {"replay buffer", 2, [] { HT_Fail_Allocation(3); }, kMemory},
       {"module missing", 1, [] { UseModuleFolder(TALVO_BUILD_DIR "/tests/no-such-folder"); },
-       kModule},
+       kModule + u": Q_VLTA18.DLL: The specified module could not be found."},
       {"module entry missing", 1, [] { UseModuleFolder(kIncompleteFolder); }, kModule},
   };
   for (const auto& c : cases) {
