@@ -123,8 +123,7 @@ void FinishRow(std::vector<double>& crossings, std::vector<HT_Pixel_Span>& spans
     std::sort(crossings.begin(), crossings.end());
   }
   const std::size_t n = crossings.size();
-  for (std::size_t k = 0; k <= n; ++k) {
-    if ((n - k) % 2 == 0) continue;
+  for (std::size_t k = 1 - n % 2; k <= n; k += 2) {
     const long long from = k == 0 ? -kLimit : std::max(Whole(std::ceil(crossings[k - 1])), -kLimit);
     const long long to = k == n ? kLimit : std::min(Whole(std::ceil(crossings[k])) - 1, kLimit);
     if (from <= to) spans.push_back({from, to});
@@ -241,11 +240,14 @@ void HT_Row_Span_Table::WorkOut(const std::vector<HT_Float_XY>& points,
   FinishRow(crossings_, row_);
 }
 
+std::vector<HT_Row_Span_Table::Placed_Block>::iterator HT_Row_Span_Table::Seek(long long index) {
+  return std::lower_bound(blocks_.begin(), blocks_.end(), index,
+                          [](const Placed_Block& placed, long long i) { return placed.index < i; });
+}
+
 HT_Row_Span_Table::Block* HT_Row_Span_Table::Find(long long index) {
   if (found_ < blocks_.size() && blocks_[found_].index == index) return blocks_[found_].block.get();
-  const auto at =
-      std::lower_bound(blocks_.begin(), blocks_.end(), index,
-                       [](const Placed_Block& placed, long long i) { return placed.index < i; });
+  const auto at = Seek(index);
   if (at == blocks_.end() || at->index != index) return nullptr;
   found_ = static_cast<std::size_t>(at - blocks_.begin());
   return at->block.get();
@@ -299,9 +301,7 @@ HT_Row_Span_Table::Block* HT_Row_Span_Table::MakeBlock(long long index) {
     GiveBytes(sizeof(Block));
     return nullptr;
   }
-  const auto at =
-      std::lower_bound(blocks_.begin(), blocks_.end(), index,
-                       [](const Placed_Block& placed, long long i) { return placed.index < i; });
+  const auto at = Seek(index);
   found_ = static_cast<std::size_t>(at - blocks_.begin());
   return blocks_.insert(at, Placed_Block{index, std::move(block)})->block.get();
 }
@@ -321,19 +321,19 @@ bool HT_Row_Span_Table::GiveBackFarthest(long long index) {
   const auto farthest =
       distance(blocks_.back()) > distance(blocks_.front()) ? blocks_.end() - 1 : blocks_.begin();
   if (farthest->index == index) return false;
-  for (std::vector<Kept_Span>& kept : farthest->block->rows) Release(kept);
-  GiveBytes(sizeof(Block));
+  GiveBack(*farthest->block);
   blocks_.erase(farthest);
   found_ = 0;
   return true;
 }
 
+void HT_Row_Span_Table::GiveBack(Block& block) {
+  for (std::vector<Kept_Span>& kept : block.rows) Release(kept);
+  GiveBytes(sizeof(Block));
+}
+
 void HT_Row_Span_Table::clear() {
-  while (!blocks_.empty()) {
-    for (std::vector<Kept_Span>& kept : blocks_.back().block->rows) Release(kept);
-    GiveBytes(sizeof(Block));
-    blocks_.pop_back();
-  }
+  for (Placed_Block& placed : blocks_) GiveBack(*placed.block);
   Release(blocks_);
   walk_.clear();
   walking_ = false;

@@ -78,6 +78,8 @@ class HT_Row_Span_Table {
 
   void Start(const std::vector<HT_Float_XY>& points, const std::vector<int>& sizes);
   void WorkOut(const std::vector<HT_Float_XY>& points, const std::vector<int>& sizes, long long y);
+  // Where the block of rows `index` is or would be in blocks_.
+  std::vector<Placed_Block>::iterator Seek(long long index);
   // The block of rows `index`, null when none is kept.
   Block* Find(long long index);
   // Keeps row_ as row y; false when there is no room.
@@ -89,6 +91,8 @@ class HT_Row_Span_Table {
   // Gives back the block farthest from `index` but that one; false when
   // there is none.
   bool GiveBackFarthest(long long index);
+  // Gives the bytes of the block and its rows back to the shared limit.
+  static void GiveBack(Block& block);
 
   State state_ = State::kUnknown;
   long long first_row_ = 0;
