@@ -2,8 +2,8 @@
 // pixels), queued and drawn band by band into a device that only counts the
 // pixels it is handed:
 // - sawtooth regions of 5,801 points whose every row crosses every tooth,
-//   20 fills under each region, on the page's lowest 256 rows: the regions'
-//   rows outgrow what the regions may keep;
+//   20 fills under each region, on the page's lowest 256 rows, 1 to 16
+//   regions: past some 10 of them their rows outgrow what regions may keep;
 // - 40 fills under one region of 3,000 short teeth, with and without the
 //   queue drawn after each fill, as a dot, an image or a clear between fills
 //   draws it.
@@ -101,7 +101,9 @@ BENCHMARK(BM_SawtoothRegions)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(6)
     ->Arg(10)
+    ->Arg(16)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FillsBetweenFlushes(benchmark::State& state) {
