@@ -92,9 +92,9 @@ void AddEdgeRun(double ax, double ay, double bx, double by, double y,
 }
 
 // No pixel of row y lies on the edge a-b, which crosses the row at
-// `crossing`: the side, monotonic along the row, is apart from zero either
-// side of the crossing. Mostly so, and two looks where a run takes a
-// bisection.
+// `crossing`: its side, turned to grow along the whole row, is below zero at
+// the column before the crossing and above it at the column after. Mostly
+// so, told by two looks instead of AddEdgeRun's bisections.
 inline bool OffThePixels(double ax, double ay, double bx, double by, double y, double crossing) {
   const double after = std::ceil(crossing);
   const double turn = by > ay ? -1.0 : 1.0;

@@ -234,17 +234,11 @@ TEST(HtContourRowSpans, RegionsKeepTheirRowsWithinOneSharedLimit) {
   EXPECT_EQ(HT_Row_Span_Table::kept_bytes(), before);
 }
 
-// Asked again, a kept row comes from the table: given other points (of the
-// same count, so that the table's edges still name them) it does not change.
-std::vector<HT_Pixel_Span> AskedAgain(HT_Row_Span_Table& table, const std::vector<int>& sizes,
-                                      const std::vector<HT_Float_XY>& moved, long long y) {
-  const std::vector<HT_Pixel_Span>* spans = table.row(moved, sizes, y);
-  return spans != nullptr ? *spans : std::vector<HT_Pixel_Span>{};
-}
-
 // Mend: a region kept only the last 64 rows it was asked for, so a fill drawn
 // after a flush, asking every row again, worked every row out again. Rows
-// stay kept as long as the shared limit has room.
+// stay kept as long as the shared limit has room: asked again with other
+// points (as many, so that the table's edges still name them), a kept row
+// does not change.
 TEST(HtContourRowSpans, RowsStayKeptWhileTheLimitHasRoom) {
   constexpr long long kHeight = 300;
   const Contour saw = Sawtooth(40, kHeight, 0);
@@ -259,8 +253,9 @@ TEST(HtContourRowSpans, RowsStayKeptWhileTheLimitHasRoom) {
     first[static_cast<std::size_t>(y)] = *spans;
   }
   for (long long y = 0; y <= kHeight; ++y) {
-    ASSERT_EQ(AskedAgain(table, sizes, moved, y), first[static_cast<std::size_t>(y)])
-        << "row " << y;
+    const std::vector<HT_Pixel_Span>* spans = table.row(moved, sizes, y);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(*spans, first[static_cast<std::size_t>(y)]) << "row " << y;
   }
 }
 
