@@ -16,6 +16,7 @@ function(talvo_host_toolkit variant)
   add_library(hgfx${variant} SHARED
     ${root}/graphics/ht_abort.cpp
     ${root}/graphics/ht_color_cube.cpp
+    ${root}/graphics/ht_contour_edge_walk.cpp
     ${root}/graphics/ht_contour_row_spans.cpp
     ${root}/graphics/ht_counted.cpp
     ${root}/graphics/ht_fill_queue.cpp

@@ -4,9 +4,13 @@
 // instead of asking for every pixel.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/host/graphics/ht_contour_edge_walk.h"
 #include "platform/host/graphics/ht_geometry.h"
 #include "platform/host/graphics/ht_pixel_span.h"
 
@@ -23,15 +27,22 @@ void HT_Contour_Row_Spans(const std::vector<HT_Float_XY>& points, const std::vec
                           long long y, std::vector<HT_Pixel_Span>& spans,
                           std::vector<double>& crossings);
 
-// The row spans of one region, each row worked out when asked for. The rows
-// asked last are kept, up to kKeptRows (any kKeptRows rows in a row each in a
-// place of its own), so that the fills of a band share each row's work; all
-// tables together keep at most kKeptBytesLimit bytes, however tall or ragged
-// the regions and however many are alive. A row without room to be kept is
-// worked out at each call.
+// The row spans of one region, each row worked out when asked for from the
+// region's edges that reach it (sorted once, see HT_Contour_Edge_Walk), and
+// kept, so that the fills of a band, and fills that come back to the region
+// after other drawing, share each row's work. Rows are kept in blocks of
+// kBlockRows rows, a block made when a row of it is first kept, each span in
+// 8 bytes; all tables together keep at most kKeptBytesLimit bytes of blocks
+// and rows, however tall or ragged the regions and however many are alive.
+// A table makes room by giving back its own blocks farthest from the row
+// asked, and keeps blocks besides the one it works in only while all tables
+// together keep at most half the limit: rows no longer asked for leave room
+// for the rows other regions work on. A row without room to be kept is
+// worked out at each call. The sorted edges take 16 bytes an edge, and 24
+// more an edge that reaches the row last asked, besides the limit.
 class HT_Row_Span_Table {
  public:
-  static constexpr long long kKeptRows = 64;
+  static constexpr long long kBlockRows = 64;
   static constexpr std::size_t kKeptBytesLimit = std::size_t{16} << 20;
 
   HT_Row_Span_Table() = default;
@@ -50,17 +61,48 @@ class HT_Row_Span_Table {
   static std::size_t kept_bytes();
 
  private:
-  struct Kept_Row {
-    long long y = 0;
-    bool known = false;
-    std::vector<HT_Pixel_Span> spans;
+  // Columns within the limit fit 32 bits.
+  struct Kept_Span {
+    std::int32_t first;
+    std::int32_t last;
+  };
+  struct Block {
+    std::array<std::vector<Kept_Span>, kBlockRows> rows;
+    std::uint64_t known = 0;  // a bit a row
+  };
+  struct Placed_Block {
+    long long index;  // rows index * kBlockRows ..
+    std::unique_ptr<Block> block;
   };
   enum class State { kUnknown, kExact, kInexact };
+
+  void Start(const std::vector<HT_Float_XY>& points, const std::vector<int>& sizes);
+  void WorkOut(const std::vector<HT_Float_XY>& points, const std::vector<int>& sizes, long long y);
+  // Where the block of rows `index` is or would be in blocks_.
+  std::vector<Placed_Block>::iterator Seek(long long index);
+  // The block of rows `index`, null when none is kept.
+  Block* Find(long long index);
+  // Keeps row_ as row y; false when there is no room.
+  bool Keep(long long y);
+  Block* MakeBlock(long long index);
+  // Takes bytes from the shared limit, giving back blocks other than
+  // `index` while they do not fit; false when they still do not.
+  bool MakeRoom(std::size_t bytes, long long index);
+  // Gives back the block farthest from `index` but that one; false when
+  // there is none.
+  bool GiveBackFarthest(long long index);
+  // Gives the bytes of the block and its rows back to the shared limit.
+  static void GiveBack(Block& block);
+
   State state_ = State::kUnknown;
   long long first_row_ = 0;
   long long last_row_ = -1;
-  std::vector<Kept_Row> kept_;
-  std::vector<HT_Pixel_Span> row_;  // where a row is worked out
+  bool walking_ = false;  // the edge walk holds the edges
+  HT_Contour_Edge_Walk walk_;
+  std::vector<Placed_Block> blocks_;  // by index
+  std::size_t found_ = 0;             // the place in blocks_ last found
+  long long working_ = 0;             // the block of the row last worked out
+  std::vector<HT_Pixel_Span> row_;    // the row answered
   std::vector<HT_Pixel_Span> empty_;
   std::vector<double> crossings_;
 };

@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/host/graphics/ht_host_allocator.h"
+
 bool HT_Fill_Queue::add(const HT_Rendition& rendition, const HT_DCI_Point* points, int count,
                         long long top, long long bottom, bool clipped) {
   try {
@@ -31,7 +33,8 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw, HT_Abort* abort) {
 
   // The fills by the band of their top row, each band's in the order queued,
   // bands counted from the lowest; all the room the drawing needs is taken
-  // first. Without it the fills are drawn one by one.
+  // first, from the host's allocator. Without it the fills are drawn one by
+  // one.
   long long low_band = fills[0].top / kBandRows;
   long long high_band = low_band;
   for (const Fill& fill : fills) {
@@ -41,10 +44,11 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw, HT_Abort* abort) {
   const auto slot = [&](const Fill& fill) {
     return static_cast<std::size_t>(fill.top / kBandRows - low_band);
   };
-  std::vector<std::size_t> starts;
-  std::vector<std::size_t> by_band;
-  std::vector<std::size_t> carried;
-  std::vector<std::size_t> reaching;
+  using Places = std::vector<std::size_t, HT_Host_Allocator<std::size_t>>;
+  Places starts;
+  Places by_band;
+  Places carried;
+  Places reaching;
   try {
     starts.assign(static_cast<std::size_t>(high_band - low_band) + 2, 0);
     by_band.resize(fills.size());
@@ -52,7 +56,7 @@ void HT_Fill_Queue::draw_in_bands(const Row_Drawer& draw, HT_Abort* abort) {
     reaching.reserve(fills.size());
     for (const Fill& fill : fills) ++starts[slot(fill) + 1];
     for (std::size_t band = 1; band < starts.size(); ++band) starts[band] += starts[band - 1];
-    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    Places next(starts.begin(), starts.end() - 1);
     for (std::size_t i = 0; i < fills.size(); ++i) by_band[next[slot(fills[i])]++] = i;
   } catch (const std::bad_alloc&) {
     for (std::size_t i = 0; i < fills.size() && !cancelled(); ++i) {

@@ -35,8 +35,8 @@ class HT_Fill_Queue {
                          long long first, long long last)>;
 
   static constexpr long long kBandRows = 64;
-  static_assert(kBandRows <= HT_Row_Span_Table::kKeptRows,
-                "a clip region keeps the rows of a band for the band's fills");
+  static_assert(HT_Row_Span_Table::kBlockRows % kBandRows == 0,
+                "a band's rows lie in one block of a clip region's kept rows");
   static constexpr std::size_t kFillLimit = 65536;
   static constexpr std::size_t kPointLimit = 262144;  // 3 MB of points
 

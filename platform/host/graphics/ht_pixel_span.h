@@ -14,11 +14,12 @@ struct HT_Pixel_Span {
   friend bool operator==(const HT_Pixel_Span&, const HT_Pixel_Span&) = default;
 };
 
-// Sorts the spans by their first column and merges those that overlap or
-// touch.
-inline void HT_Sort_And_Merge_Spans(std::vector<HT_Pixel_Span>& spans) {
-  std::sort(spans.begin(), spans.end(),
-            [](const HT_Pixel_Span& a, const HT_Pixel_Span& b) { return a.first < b.first; });
+inline bool HT_Span_Begins_Before(const HT_Pixel_Span& a, const HT_Pixel_Span& b) {
+  return a.first < b.first;
+}
+
+// Merges the spans, sorted by their first column, that overlap or touch.
+inline void HT_Merge_Sorted_Spans(std::vector<HT_Pixel_Span>& spans) {
   std::size_t merged = 0;
   for (const HT_Pixel_Span& span : spans) {
     if (merged > 0 && span.first <= spans[merged - 1].last + 1) {
@@ -28,6 +29,13 @@ inline void HT_Sort_And_Merge_Spans(std::vector<HT_Pixel_Span>& spans) {
     }
   }
   spans.resize(merged);
+}
+
+// Sorts the spans by their first column and merges those that overlap or
+// touch.
+inline void HT_Sort_And_Merge_Spans(std::vector<HT_Pixel_Span>& spans) {
+  std::sort(spans.begin(), spans.end(), HT_Span_Begins_Before);
+  HT_Merge_Sorted_Spans(spans);
 }
 
 #pragma GCC visibility pop

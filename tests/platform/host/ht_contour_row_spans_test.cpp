@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/graphics/ht_clip_runs.h"
+#include "platform/host/graphics/ht_object.h"
 #include "platform/host/graphics/ht_rendition.h"
 
 namespace {
@@ -109,6 +110,14 @@ std::vector<Region> Regions() {
   return regions;
 }
 
+std::unique_ptr<HT_Contour_Set_Data> MakeSet(const std::vector<Contour>& contours) {
+  auto set = std::make_unique<HT_Contour_Set_Data>();
+  for (const Contour& contour : contours) {
+    set->add_contour(contour.data(), static_cast<int>(contour.size()));
+  }
+  return set;
+}
+
 // The pixels a row's clip runs hold, from x0 to x1.
 std::vector<bool> RowByRuns(const HT_Contour_Set_Data& set, long long y, long long x0,
                             long long x1) {
@@ -128,10 +137,8 @@ std::vector<bool> RowByRuns(const HT_Contour_Set_Data& set, long long y, long lo
 TEST(HtContourRowSpans, HoldExactlyThePixelsThePointTestHolds) {
   for (const Region& region : Regions()) {
     SCOPED_TRACE(region.name);
-    HT_Contour_Set_Data set;
-    for (const Contour& contour : region.contours) {
-      set.add_contour(contour.data(), static_cast<int>(contour.size()));
-    }
+    const std::unique_ptr<HT_Contour_Set_Data> made = MakeSet(region.contours);
+    HT_Contour_Set_Data& set = *made;
     std::vector<long long> window = region.window;
     if (window.empty()) {
       double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
@@ -158,12 +165,20 @@ TEST(HtContourRowSpans, HoldExactlyThePixelsThePointTestHolds) {
       rows.push_back(y);
       rows_held.push_back(held);
     }
-    // Asked again in any order, rows kept or let go, each row is the same.
-    std::vector<std::size_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::shuffle(order.begin(), order.end(), std::mt19937(7));
-    for (const std::size_t i : order) {
-      ASSERT_EQ(RowByRuns(set, rows[i], window[0], window[1]), rows_held[i]) << "row " << rows[i];
+    // Asked again in any order each row is the same: of the region, its
+    // rows kept, and of a new one, each row worked out from wherever the
+    // last one left the walk over its edges, down or up or far.
+    std::vector<std::size_t> down(rows.size());
+    for (std::size_t i = 0; i < down.size(); ++i) down[i] = down.size() - 1 - i;
+    std::vector<std::size_t> shuffled = down;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    for (const std::vector<std::size_t>& order : {down, shuffled}) {
+      const std::unique_ptr<HT_Contour_Set_Data> anew = MakeSet(region.contours);
+      for (const std::size_t i : order) {
+        ASSERT_EQ(RowByRuns(*anew, rows[i], window[0], window[1]), rows_held[i])
+            << "row " << rows[i];
+        ASSERT_EQ(RowByRuns(set, rows[i], window[0], window[1]), rows_held[i]) << "row " << rows[i];
+      }
     }
   }
 }
@@ -186,11 +201,11 @@ Contour Sawtooth(int teeth, float height, float shift) {
 TEST(HtContourRowSpans, RegionsKeepTheirRowsWithinOneSharedLimit) {
   constexpr int kRegions = 30;
   constexpr long long kHeight = 128;
-  constexpr long long kBand = HT_Row_Span_Table::kKeptRows;
+  constexpr long long kBand = HT_Row_Span_Table::kBlockRows;
   const std::size_t before = HT_Row_Span_Table::kept_bytes();
   std::vector<std::unique_ptr<HT_Contour_Set_Data>> regions;
   for (int r = 0; r < kRegions; ++r) {
-    const Contour saw = Sawtooth(600, kHeight, static_cast<float>(r));
+    const Contour saw = Sawtooth(1200, kHeight, static_cast<float>(r));
     regions.push_back(std::make_unique<HT_Contour_Set_Data>());
     regions.back()->add_contour(saw.data(), static_cast<int>(saw.size()));
   }
@@ -217,6 +232,97 @@ TEST(HtContourRowSpans, RegionsKeepTheirRowsWithinOneSharedLimit) {
   EXPECT_GT(most, HT_Row_Span_Table::kKeptBytesLimit / 16 * 15) << "the limit is reached";
   regions.clear();
   EXPECT_EQ(HT_Row_Span_Table::kept_bytes(), before);
+}
+
+// Mend: a region kept only the last 64 rows it was asked for, so a fill drawn
+// after a flush, asking every row again, worked every row out again. Rows
+// stay kept as long as the shared limit has room: asked again with other
+// points (as many, so that the table's edges still name them), a kept row
+// does not change.
+TEST(HtContourRowSpans, RowsStayKeptWhileTheLimitHasRoom) {
+  constexpr long long kHeight = 300;
+  const Contour saw = Sawtooth(40, kHeight, 0);
+  Contour moved = saw;
+  for (HT_Float_XY& point : moved) point.x += 1000;
+  const std::vector<int> sizes = {static_cast<int>(saw.size())};
+  HT_Row_Span_Table table;
+  std::vector<std::vector<HT_Pixel_Span>> first(kHeight + 1);
+  for (long long y = 0; y <= kHeight; ++y) {
+    const std::vector<HT_Pixel_Span>* spans = table.row(saw, sizes, y);
+    ASSERT_NE(spans, nullptr);
+    first[static_cast<std::size_t>(y)] = *spans;
+  }
+  for (long long y = 0; y <= kHeight; ++y) {
+    const std::vector<HT_Pixel_Span>* spans = table.row(moved, sizes, y);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(*spans, first[static_cast<std::size_t>(y)]) << "row " << y;
+  }
+}
+
+// Asking one row of a tall region keeps that row, and room for no more than
+// a block of rows: no place for each of the region's rows.
+TEST(HtContourRowSpans, OneRowOfATallRegionKeepsLittle) {
+  constexpr std::size_t kLittle = 4096;
+  for (const float height : {1e5f, 1e7f}) {
+    SCOPED_TRACE(height);
+    const HT_Float_XY tall[] = {{0, 0}, {3, 0}, {3.5f, height}, {0, height}};
+    HT_Contour_Set_Data set;
+    set.add_contour(tall, 4);
+    const std::size_t before = HT_Row_Span_Table::kept_bytes();
+    ASSERT_NE(set.row_spans(777), nullptr);
+    EXPECT_EQ(*set.row_spans(777), (std::vector<HT_Pixel_Span>{{0, 3}}));
+    const std::size_t kept = HT_Row_Span_Table::kept_bytes() - before;
+    EXPECT_GT(kept, 0u) << "the row is kept";
+    EXPECT_LE(kept, kLittle);
+  }
+}
+
+// While all tables together keep more than half the limit, a region keeps
+// no rows but those of the block it works in: rows it may not be asked for
+// again leave room for those other regions work on.
+TEST(HtContourRowSpans, PastHalfTheLimitARegionKeepsOnlyTheBlockItWorksIn) {
+  constexpr long long kBlock = HT_Row_Span_Table::kBlockRows;
+  std::vector<std::unique_ptr<HT_Contour_Set_Data>> others;
+  while (HT_Row_Span_Table::kept_bytes() <= HT_Row_Span_Table::kKeptBytesLimit / 2) {
+    const Contour saw = Sawtooth(2000, kBlock, static_cast<float>(others.size()));
+    others.push_back(MakeSet({saw}));
+    for (long long y = 0; y < kBlock; ++y) ASSERT_NE(others.back()->row_spans(y), nullptr);
+    ASSERT_LT(others.size(), 100u);
+  }
+  const Contour saw = Sawtooth(50, 10 * kBlock, 0);
+  const std::unique_ptr<HT_Contour_Set_Data> region = MakeSet({saw});
+  const std::size_t before = HT_Row_Span_Table::kept_bytes();
+  std::size_t one_block = 0;
+  for (long long y = 0; y < 10 * kBlock; ++y) {
+    ASSERT_NE(region->row_spans(y), nullptr);
+    const std::size_t kept = HT_Row_Span_Table::kept_bytes() - before;
+    if (y == kBlock - 1) one_block = kept;
+    if (y >= kBlock) {
+      ASSERT_LE(kept, 2 * one_block) << "row " << y;
+    }
+  }
+}
+
+// Without room for the sorted edges a region still answers every row, from
+// all of its edges.
+TEST(HtContourRowSpans, WithoutRoomForItsEdgesARegionLooksAtThemAll) {
+  const Contour star = Star(200, 60.3, 50.7, 15.2, 44.9);
+  const std::vector<int> sizes = {static_cast<int>(star.size())};
+  HT_Row_Span_Table table;
+  HT_Fail_Allocation(1);
+  const std::vector<HT_Pixel_Span>* first = table.row(star, sizes, 20);
+  const bool refused = HT_Allocation_Failed();
+  HT_Fail_Allocation(0);
+  ASSERT_TRUE(refused);
+  ASSERT_NE(first, nullptr);
+  std::vector<HT_Pixel_Span> expected;
+  std::vector<double> crossings;
+  for (long long y = 0; y <= 100; ++y) {
+    HT_Contour_Row_Spans(star, sizes, y, expected, crossings);
+    const std::vector<HT_Pixel_Span>* spans = table.row(star, sizes, y);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(*spans, expected) << "row " << y;
+  }
 }
 
 TEST(HtContourRowSpans, AnAddedContourChangesTheRowsAlreadyWorkedOut) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/host/graphics/ht_object.h"
 #include "platform/host/plotcfg/ht_plot_abort.h"
 
 namespace {
@@ -96,6 +97,47 @@ TEST(HtFillQueue, DrawsNoFurtherFillOnceThePlotIsCancelled) {
           if (drawn.size() == c.cancelled_after) abort.request_cancel();
         },
         &abort);
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_TRUE(queue.empty());
+  }
+}
+
+// Without room to sort the fills by band, each is drawn whole in turn, and a
+// cancel still drops those not yet drawn.
+TEST(HtFillQueue, DrawsFillsWholeWithoutRoomToSortThemAndStopsOnCancel) {
+  const struct {
+    long long top;
+    long long bottom;
+  } fills[] = {{0, 200}, {10, 20}, {64, 130}};
+  const struct {
+    int polls_before_cancel;  // 0: never cancelled
+    std::vector<Drawn> drawn;
+  } cases[] = {
+      {0, {{0, 0, 200}, {1, 10, 20}, {2, 64, 130}}},
+      {1, {}},
+      {2, {{0, 0, 200}}},
+      {3, {{0, 0, 200}, {1, 10, 20}}},
+  };
+  const HT_DCI_Point points[3] = {};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.polls_before_cancel);
+    HT_Fill_Queue queue;
+    queue.set_limits(100, 1000);
+    HT_Rendition rendition;
+    for (const auto& fill : fills) {
+      ASSERT_TRUE(queue.add(rendition, points, 3, fill.top, fill.bottom));
+    }
+    HT_Plot_Abort abort;
+    abort.cancel_after(c.polls_before_cancel);
+    std::vector<Drawn> drawn;
+    HT_Fail_Allocation(1);
+    queue.draw_in_bands(
+        [&](std::size_t index, const HT_Fill_Queue::Fill&, const HT_DCI_Point*, long long first,
+            long long last) { drawn.emplace_back(static_cast<int>(index), first, last); },
+        &abort);
+    const bool refused = HT_Allocation_Failed();
+    HT_Fail_Allocation(0);
+    EXPECT_TRUE(refused) << "the sorting room was asked for";
     EXPECT_EQ(drawn, c.drawn);
     EXPECT_TRUE(queue.empty());
   }
