@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/error_reporting.h"
-#include "common/last_error_text.h"
 #include "definition/definition_parts.h"
 #include "driver/device/raster.h"
 #include "driver/device/raster_process_state.h"
@@ -139,8 +138,7 @@ void RASTER_Driver::begin_picture(HT_Document_Info* info) {
     // Mend: a module that is there but did not load (memory ran out, a
     // library it needs is missing) was called not installed.
     if (GetLastError() != ERROR_MOD_NOT_FOUND) {
-      const std::u16string cause =
-          std::u16string(kPrinterOutputModuleName) + u": " + LastErrorText();
+      const std::u16string cause = PrinterOutputModuleLoadProblem();
       RaiseError(kMessageDeviceInitialization, kWhere, cause.c_str(), kRasterSource);
     }
     MessageBoxW(nullptr, kModuleNotInstalledText, kSeriousErrorCaption, MB_OK | MB_ICONERROR);

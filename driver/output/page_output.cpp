@@ -11,7 +11,6 @@
 
 #include "common/error_reporting.h"
 #include "common/host_buffer.h"
-#include "common/last_error_text.h"
 #include "driver/device/color_system_properties.h"
 #include "driver/device/media_tables.h"
 #include "driver/device/raster.h"
@@ -266,8 +265,7 @@ void RASTER_Driver::end_picture() {
 
   page.module.reset(LoadPrinterOutputModule());
   if (!page.module) {
-    page.fail_with_file(kMessageFileWriterLoad,
-                        std::u16string(kPrinterOutputModuleName) + u": " + LastErrorText());
+    page.fail_with_file(kMessageFileWriterLoad, PrinterOutputModuleLoadProblem());
   }
   page.entries = FindPrinterOutputEntries(page.module.get());
   if (!page.entries.complete()) page.fail_with_text(kMessageFileWriterLoad);

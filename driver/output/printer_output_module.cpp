@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/last_error_text.h"
 #include "driver/device/raster_process_state.h"
 #include "platform/windows/win_text.h"
 
@@ -13,6 +14,10 @@ HMODULE LoadPrinterOutputModule() {
     return nullptr;
   }
   return LoadLibraryW(path);
+}
+
+std::u16string PrinterOutputModuleLoadProblem() {
+  return std::u16string(kPrinterOutputModuleName) + u": " + LastErrorText();
 }
 
 Printer_Output_Entries FindPrinterOutputEntries(HMODULE module) {

@@ -511,15 +511,19 @@ TEST_F(PlothostShow, APngTheDiskRefusesIsNamedWithTheCauseAndRemoved) {
   };
   const std::string stream = kScratch + "/page.pwg";
   const std::string png = kScratch + "/full-1.png";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    WriteStream(stream, {c.page});
+  // The stream's page previewed where no byte may be written.
+  const auto expect_refused = [&] {
     const CommandRun run = Plothost("show " + stream + " --png " + kScratch + "/full",
                                     plothost_testing::Limited("-f 0"));
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_NE(run.output.find("page.pwg: page 1: " + png + ": File too large\n"), std::string::npos)
         << run.output;
     EXPECT_FALSE(std::filesystem::exists(png));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteStream(stream, {c.page});
+    expect_refused();
   }
 
   // A failure while the image ends: libpng writes its closing chunk then.
@@ -534,12 +538,7 @@ TEST_F(PlothostShow, APngTheDiskRefusesIsNamedWithTheCauseAndRemoved) {
     const CommandRun whole = Plothost("show " + stream + " --png " + kScratch + "/full");
     ASSERT_EQ(whole.exit_code, 0) << whole.output;
     ASSERT_EQ(std::filesystem::file_size(png), 4101u);  // what the case is made of
-    const CommandRun run = Plothost("show " + stream + " --png " + kScratch + "/full",
-                                    plothost_testing::Limited("-f 0"));
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find("page.pwg: page 1: " + png + ": File too large\n"), std::string::npos)
-        << run.output;
-    EXPECT_FALSE(std::filesystem::exists(png));
+    expect_refused();
   }
 }
 

@@ -15,6 +15,20 @@ namespace {
 
 using Drawn = std::tuple<int, long long, long long>;  // fill, first row, last row
 
+// Fill 0 on rows 0 .. 200, fill 1 on rows 10 .. 20, fill 2 on rows 64 .. 130.
+void QueueThreeFills(HT_Fill_Queue& queue) {
+  const struct {
+    long long top;
+    long long bottom;
+  } fills[] = {{0, 200}, {10, 20}, {64, 130}};
+  const HT_DCI_Point points[3] = {};
+  const HT_Rendition rendition;
+  queue.set_limits(100, 1000);
+  for (const auto& fill : fills) {
+    ASSERT_TRUE(queue.add(rendition, points, 3, fill.top, fill.bottom));
+  }
+}
+
 TEST(HtFillQueue, DrawsEachBandsRowsOfEveryFillInTheOrderQueued) {
   HT_Fill_Queue queue;
   EXPECT_FALSE(queue.on());
@@ -62,10 +76,6 @@ TEST(HtFillQueue, DrawsEachBandsRowsOfEveryFillInTheOrderQueued) {
 // A band of many fills takes long: a cancel stops the drawing before the next
 // fill, in the band or above it, and drops what was queued.
 TEST(HtFillQueue, DrawsNoFurtherFillOnceThePlotIsCancelled) {
-  const struct {
-    long long top;
-    long long bottom;
-  } fills[] = {{0, 200}, {10, 20}, {64, 130}};
   // Drawn, uncancelled: 0 and 1 in rows 0 .. 63, 0 and 2 in rows 64 .. 127,
   // 0 and 2 in rows 128 .. 191, 0 in rows 192 .. 255.
   const struct {
@@ -78,15 +88,10 @@ TEST(HtFillQueue, DrawsNoFurtherFillOnceThePlotIsCancelled) {
       {"at the end of a band", 2, {{0, 0, 63}, {1, 10, 20}}},
       {"in a later band", 5, {{0, 0, 63}, {1, 10, 20}, {0, 64, 127}, {2, 64, 127}, {0, 128, 191}}},
   };
-  const HT_DCI_Point points[3] = {};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.when);
     HT_Fill_Queue queue;
-    queue.set_limits(100, 1000);
-    HT_Rendition rendition;
-    for (const auto& fill : fills) {
-      ASSERT_TRUE(queue.add(rendition, points, 3, fill.top, fill.bottom));
-    }
+    QueueThreeFills(queue);
     HT_Plot_Abort abort;
     if (c.cancelled_after == 0) abort.request_cancel();
     std::vector<Drawn> drawn;
@@ -106,10 +111,6 @@ TEST(HtFillQueue, DrawsNoFurtherFillOnceThePlotIsCancelled) {
 // cancel still drops those not yet drawn.
 TEST(HtFillQueue, DrawsFillsWholeWithoutRoomToSortThemAndStopsOnCancel) {
   const struct {
-    long long top;
-    long long bottom;
-  } fills[] = {{0, 200}, {10, 20}, {64, 130}};
-  const struct {
     int polls_before_cancel;  // 0: never cancelled
     std::vector<Drawn> drawn;
   } cases[] = {
@@ -118,15 +119,10 @@ TEST(HtFillQueue, DrawsFillsWholeWithoutRoomToSortThemAndStopsOnCancel) {
       {2, {{0, 0, 200}}},
       {3, {{0, 0, 200}, {1, 10, 20}}},
   };
-  const HT_DCI_Point points[3] = {};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.polls_before_cancel);
     HT_Fill_Queue queue;
-    queue.set_limits(100, 1000);
-    HT_Rendition rendition;
-    for (const auto& fill : fills) {
-      ASSERT_TRUE(queue.add(rendition, points, 3, fill.top, fill.bottom));
-    }
+    QueueThreeFills(queue);
     HT_Plot_Abort abort;
     abort.cancel_after(c.polls_before_cancel);
     std::vector<Drawn> drawn;
